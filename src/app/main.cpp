@@ -1,0 +1,12 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("skyloom-star-astrology"));
+    QApplication::setOrganizationName(QStringLiteral("skyloom-star-astrology"));
+    if (!shell::startProgram())
+        return 0;
+    return app.exec();
+}

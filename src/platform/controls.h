@@ -1,0 +1,55 @@
+#pragma once
+// Small helpers that give Qt widgets the control behaviour the windows rely on.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace vb {
+
+// objectName of element index of a control array: "cmdSelectOption(2)".
+QString arrayName(const QString& name, int index);
+
+// A label that reports clicks (left button released over it).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& text = QString(), QWidget* parent = nullptr);
+    // Shows a pointing hand and reports clicks.
+    void setLinkStyle(bool on);
+signals:
+    void clicked();
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A key filter in the manner of KeyPress: the handler gets the typed character's
+// code and may change it; 0 drops the key, another code types that character
+// instead. Keys that type no character (arrows, Delete, shortcuts) are not passed.
+// Enter is passed as 13 and Backspace as 8.
+using KeyPressHandler = std::function<void(int& keyAscii)>;
+void onKeyPress(QWidget* widget, KeyPressHandler handler);
+
+// GotFocus and LostFocus.
+void onGotFocus(QWidget* widget, std::function<void()> handler);
+void onLostFocus(QWidget* widget, std::function<void()> handler);
+
+// A pick-only drop-down list.
+QComboBox* makePickList(QWidget* parent, const QString& objectName, const QStringList& items);
+// Selects the entry whose text is exactly text; a text that is no entry leaves the
+// selection unchanged. Returns whether an entry was found.
+bool setListText(QComboBox* list, const QString& text);
+
+// Adds a menu item with an objectName and a handler.
+QAction* addMenuItem(QMenu* menu, const QString& objectName, const QString& caption,
+                     std::function<void()> handler);
+
+// Basic's Trim: removes leading and trailing blanks (spaces only).
+QString Trim(const QString& s);
+
+} // namespace vb

@@ -1,0 +1,82 @@
+#pragma once
+// The window runtime: one instance per window type, loaded on first reference,
+// shown modeless or modal, hidden with its state kept, unloaded on close.
+
+#include <QMainWindow>
+#include <functional>
+#include <typeindex>
+#include <vector>
+
+namespace vb {
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    void Show();          // modeless; brings a shown window to the front
+    void ShowModal();     // returns once the window is hidden or unloaded
+    void Hide();
+    void Unload();        // same as Forms::unload(this)
+
+    bool isUnloading() const { return unloading_; }
+    bool isModalRunning() const { return modal_; }
+
+    // Handlers a window may override.
+    virtual void Form_Load() {}
+    // Set cancel to keep the window loaded.
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+
+signals:
+    void hiddenOrUnloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    friend class Forms;
+    bool unloading_ = false;
+    bool unloaded_ = false;
+    bool modal_ = false;
+};
+
+class Forms {
+public:
+    // The single instance of T, created and loaded (Form_Load) on first reference.
+    template <class T> static T& get() {
+        if (Form* f = findByType(typeid(T)))
+            return static_cast<T&>(*f);
+        T* created = new T();
+        load(typeid(T), created);
+        return *created;
+    }
+    // The instance of T when loaded, else null. Never loads.
+    template <class T> static T* find() { return static_cast<T*>(findByType(typeid(T))); }
+    template <class T> static bool isLoaded() { return findByType(typeid(T)) != nullptr; }
+    template <class T> static void unload() {
+        if (Form* f = findByType(typeid(T)))
+            unload(f);
+    }
+
+    // Runs Form_Unload; unless cancelled, removes the window and destroys it later.
+    // Returns true when the window is gone.
+    static bool unload(Form* form);
+    // Loaded windows, in load order.
+    static std::vector<Form*> loaded();
+
+    // Program end: unloads every window (ignoring cancels), then ends the program
+    // through the services. While ending, windows are neither loaded nor shown.
+    static void endProgram();
+    static bool ending();
+    static bool ended();
+    // Tests: forget an ended program and every window, to start afresh.
+    static void resetForTests();
+
+private:
+    static Form* findByType(std::type_index type);
+    static void load(std::type_index type, Form* form);
+};
+
+} // namespace vb

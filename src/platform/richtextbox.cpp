@@ -1,0 +1,131 @@
+#include "platform/richtextbox.h"
+#include "platform/services.h"
+
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace vb {
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    currentFormat_.setForeground(QColor(Qt::black));
+    pending_.color = QColor(Qt::black);
+}
+
+void RichTextBox::setSelBold(bool bold) {
+    currentFormat_.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    pending_.bold = bold;
+}
+
+void RichTextBox::setSelColor(const QColor& color) {
+    currentFormat_.setForeground(color);
+    pending_.color = color;
+}
+
+void RichTextBox::setSelFontSize(double points) {
+    if (points > 0)
+        currentFormat_.setFontPointSize(points);
+    pending_.size = points;
+}
+
+void RichTextBox::moveToEnd() {
+    QTextCursor c = textCursor();
+    c.movePosition(QTextCursor::End);
+    setTextCursor(c);
+}
+
+void RichTextBox::setSelText(const QString& text) {
+    QTextCursor c = textCursor();
+    QString normalized = text;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = normalized.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            c.insertBlock(c.blockFormat(), currentFormat_);
+        if (!lines[i].isEmpty())
+            c.insertText(lines[i], currentFormat_);
+    }
+    setTextCursor(c);
+    TextRun run = pending_;
+    run.text = text;
+    runs_.push_back(run);
+}
+
+void RichTextBox::clearAll() {
+    clear();
+    runs_.clear();
+}
+
+QString RichTextBox::Text() const {
+    QString t = toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+QString RichTextBox::SelText() const {
+    QString t = textCursor().selection().toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+void RichTextBox::printTo(QPrinter& printer, bool selectionOnly) const {
+    const QTextCursor c = textCursor();
+    if (selectionOnly && c.hasSelection()) {
+        QTextDocument part;
+        QTextCursor(&part).insertFragment(c.selection());
+        part.print(&printer);
+        return;
+    }
+    document()->print(&printer);
+}
+
+void RichTextBox::guard() {
+    if (copyGuard_)
+        services().clearClipboard();
+}
+
+void RichTextBox::mousePressEvent(QMouseEvent* e) {
+    QTextEdit::mousePressEvent(e);
+    guard();
+    emit MouseDown();
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent* e) {
+    QTextEdit::mouseMoveEvent(e);
+    guard();
+    emit MouseMove();
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QTextEdit::mouseReleaseEvent(e);
+    guard();
+    emit MouseUp();
+    if (e->button() == Qt::LeftButton)
+        emit Click();
+}
+
+bool printToDefaultPrinter(const RichTextBox& box) {
+    std::shared_ptr<QPrinter> printer = services().defaultPrinter();
+    if (!printer) {
+        MsgBox(QStringLiteral("No printer is installed, so the report cannot be printed."),
+               MsgIcon::Exclamation);
+        return false;
+    }
+    box.printTo(*printer, false);
+    return true;
+}
+
+bool printWithDialog(const RichTextBox& box) {
+    std::optional<PrintChoice> choice = services().printDialog(box.textCursor().hasSelection());
+    if (!choice || !choice->printer)
+        return false;
+    box.printTo(*choice->printer, choice->selectionOnly);
+    return true;
+}
+
+} // namespace vb

@@ -1,0 +1,79 @@
+#pragma once
+// The rich-text box: a report is built by appending runs at the insertion point,
+// each run first setting bold, colour and size. Text is always inserted as plain
+// text, never interpreted as markup.
+
+#include <QColor>
+#include <QTextEdit>
+#include <vector>
+
+class QPrinter;
+
+namespace vb {
+
+struct TextRun {
+    QString text;        // as inserted, CR LF kept
+    bool bold = false;
+    QColor color;        // black unless set
+    double size = 0;     // points; 0 = the box's default size
+};
+
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    // Format for the next inserted text, at the insertion point.
+    void setSelBold(bool bold);
+    void setSelColor(const QColor& color);
+    void setSelFontSize(double points);
+    // Inserts text at the insertion point with the current format (CR LF, CR or
+    // LF start a new paragraph) and records it as a run.
+    void setSelText(const QString& text);
+    // Moves the insertion point to the end.
+    void moveToEnd();
+
+    // Empties the box and its run log.
+    void clearAll();
+    // The whole text, paragraphs ended by CR LF (as inserted).
+    QString Text() const;
+    // The text of the selection, CR LF between paragraphs.
+    QString SelText() const;
+    const std::vector<TextRun>& runs() const { return runs_; }
+
+    // Prints the whole content, or only the selection when selectionOnly is set
+    // and there is one.
+    void printTo(QPrinter& printer, bool selectionOnly) const;
+
+    // Empties the clipboard on every mouse press, move and release in the box.
+    // Windows add the further events they guard with clearsClipboardOn().
+    void setCopyGuard(bool on) { copyGuard_ = on; }
+    bool copyGuard() const { return copyGuard_; }
+
+signals:
+    void MouseDown();
+    void MouseMove();
+    void MouseUp();
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void guard();
+    QTextCharFormat currentFormat_;
+    std::vector<TextRun> runs_;
+    TextRun pending_;
+    bool copyGuard_ = false;
+};
+
+// Prints the whole box to the default printer without a dialog. With no printer
+// installed, the user is told and false is returned.
+bool printToDefaultPrinter(const RichTextBox& box);
+// Shows the print dialog and prints the selection when one is chosen, else all.
+// Cancel prints nothing. Returns whether something was printed.
+bool printWithDialog(const RichTextBox& box);
+
+} // namespace vb

@@ -1,0 +1,245 @@
+#include "platform/services.h"
+#include "platform/forms.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace vb {
+namespace {
+
+Services* g_installed = nullptr;
+
+QtServices& realServices() {
+    static QtServices s;
+    return s;
+}
+
+QRandomGenerator& generator() {
+    static QRandomGenerator g(1u);
+    return g;
+}
+
+} // namespace
+
+Services& services() {
+    return g_installed ? *g_installed : realServices();
+}
+
+void setServices(Services* s) {
+    g_installed = s;
+}
+
+bool isWebAddress(const QString& address) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+MsgResult MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons) {
+    if (Forms::ending()) {
+        // Once the program ends no question is asked.
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::No
+                                                                                 : MsgResult::OK;
+    }
+    return services().messageBox({text, icon, buttons});
+}
+
+QStringList qtFilters(const QString& windowsFilter) {
+    QStringList out;
+    const QStringList parts = windowsFilter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (!desc.contains(QLatin1Char('(')))
+            desc += QStringLiteral(" (") + patterns + QLatin1Char(')');
+        out << desc;
+    }
+    return out;
+}
+
+QString withDefaultExtension(const QString& path, const QString& defaultExt) {
+    if (path.isEmpty() || defaultExt.isEmpty())
+        return path;
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + defaultExt;
+}
+
+MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
+    QMessageBox box;
+    box.setWindowTitle(AppTitle);
+    QString text = request.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    switch (request.icon) {
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (request.buttons) {
+    case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Cancel: return MsgResult::Cancel;
+    default: return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK;
+    }
+}
+
+static std::optional<QString> runFileDialog(const FileDialogRequest& r, bool save) {
+    QFileDialog dialog(nullptr, r.title);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = qtFilters(r.filter);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty()) {
+        const int idx = std::clamp(r.filterIndex, 1, int(filters.size())) - 1;
+        dialog.selectNameFilter(filters[idx]);
+    }
+    if (!r.defaultExt.isEmpty())
+        dialog.setDefaultSuffix(r.defaultExt);
+    if (!r.fileName.isEmpty())
+        dialog.selectFile(r.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    QString chosen = dialog.selectedFiles().first();
+    if (save)
+        chosen = withDefaultExtension(chosen, r.defaultExt);
+    return chosen;
+}
+
+std::optional<QString> QtServices::openFileDialog(const FileDialogRequest& request) {
+    return runFileDialog(request, false);
+}
+
+std::optional<QString> QtServices::saveFileDialog(const FileDialogRequest& request) {
+    return runFileDialog(request, true);
+}
+
+std::optional<PrintChoice> QtServices::printDialog(bool hasSelection) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        MsgBox(QStringLiteral("No printer is installed."), MsgIcon::Exclamation);
+        return std::nullopt;
+    }
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get());
+    QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+    options.setFlag(QAbstractPrintDialog::PrintSelection, hasSelection);
+    dialog.setOptions(options);
+    if (hasSelection)
+        printer->setPrintRange(QPrinter::Selection);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    PrintChoice choice;
+    choice.selectionOnly = printer->printRange() == QPrinter::Selection;
+    choice.printer = printer;
+    return choice;
+}
+
+std::shared_ptr<QPrinter> QtServices::defaultPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_shared<QPrinter>(info, QPrinter::HighResolution);
+}
+
+void QtServices::openUrl(const QString& address) {
+    if (!isWebAddress(address))
+        return;
+    QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+}
+
+void QtServices::clearClipboard() {
+    if (QClipboard* cb = QGuiApplication::clipboard())
+        cb->clear();
+}
+
+QDate QtServices::today() {
+    return QDate::currentDate();
+}
+
+QDateTime QtServices::now() {
+    return QDateTime::currentDateTime();
+}
+
+void QtServices::randomize() {
+    generator().seed(quint32(QDateTime::currentMSecsSinceEpoch()));
+}
+
+float QtServices::rnd() {
+    // 24 random bits: every value is exact in single precision and below 1.
+    return float(generator().bounded(1u << 24)) / float(1u << 24);
+}
+
+bool QtServices::previousInstance() {
+    static QLockFile* lock = nullptr;
+    if (lock)
+        return false;
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    QDir().mkpath(dir);
+    auto* candidate = new QLockFile(dir + QStringLiteral("/skyloom-star-astrology.lock"));
+    candidate->setStaleLockTime(0);
+    if (!candidate->tryLock(0)) {
+        delete candidate;
+        return true;
+    }
+    lock = candidate;
+    return false;
+}
+
+void QtServices::runModal(QWidget& window) {
+    QPointer<QWidget> guard(&window);
+    window.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    auto* form = qobject_cast<Form*>(&window);
+    if (form)
+        QObject::connect(form, &Form::hiddenOrUnloaded, &loop, &QEventLoop::quit);
+    QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (guard && guard->isVisible())
+        loop.exec();
+    if (guard)
+        guard->setWindowModality(Qt::NonModal);
+}
+
+void QtServices::endProgram() {
+    QCoreApplication::exit(0);
+}
+
+QString QtServices::programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
+
+} // namespace vb

@@ -1,0 +1,120 @@
+#pragma once
+// Everything that waits for a person or leaves the process goes through Services,
+// so that tests can script it. The program installs QtServices; tests install
+// their own implementation with setServices().
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace vb {
+
+// The application title every message box bears.
+inline const QString AppTitle = QStringLiteral("Skyloom Star Astrology");
+// The program title, caption of the start-up, main, closing and About windows.
+inline const QString ProgramTitle = QStringLiteral("Skyloom Star Astrology v1.25");
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MsgResult { OK, Cancel, Yes, No };
+
+struct MessageBoxRequest {
+    QString text;          // lines joined by "\r" or "\n"
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::OK;
+};
+
+// A common-dialog file request. The filter is written the Windows way:
+// "Description (*.ext)|*.ext|Other (*.*)|*.*".
+struct FileDialogRequest {
+    QString title;
+    QString filter;
+    int filterIndex = 1;      // 1-based, as the common dialog counts
+    QString defaultExt;       // without the dot; appended to a name typed without one
+    QString fileName;         // initial file name
+    int flags = 0;
+};
+
+// The printer that the print dialog returns. selectionOnly is true when the user
+// asked to print the selection.
+struct PrintChoice {
+    std::shared_ptr<QPrinter> printer;
+    bool selectionOnly = false;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    virtual MsgResult messageBox(const MessageBoxRequest& request) = 0;
+    // Cancel gives nullopt.
+    virtual std::optional<QString> openFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFileDialog(const FileDialogRequest& request) = 0;
+    // hasSelection: whether the "Selection" range may be offered. Cancel gives nullopt.
+    virtual std::optional<PrintChoice> printDialog(bool hasSelection) = 0;
+    // The default printer, or null when none is installed.
+    virtual std::shared_ptr<QPrinter> defaultPrinter() = 0;
+
+    // Opens an address in the user's default browser; does not wait, reports nothing.
+    virtual void openUrl(const QString& address) = 0;
+    virtual void clearClipboard() = 0;
+
+    virtual QDate today() = 0;
+    virtual QDateTime now() = 0;
+    virtual void randomize() = 0;          // seed from the clock
+    virtual float rnd() = 0;               // uniform, 0 <= r < 1
+
+    virtual bool previousInstance() = 0;   // another copy of the program is running
+
+    // Runs a modal window: returns once the window is hidden or unloaded.
+    virtual void runModal(QWidget& window) = 0;
+    // Ends the program (leaves every event loop).
+    virtual void endProgram() = 0;
+
+    // The folder of the program's executable.
+    virtual QString programFolder() = 0;
+};
+
+Services& services();
+// Installs s (not owned) as the services in use; null restores the real ones.
+void setServices(Services* s);
+
+// Only http and https addresses may be handed to the browser.
+bool isWebAddress(const QString& address);
+
+// The real implementation over Qt.
+class QtServices : public Services {
+public:
+    MsgResult messageBox(const MessageBoxRequest& request) override;
+    std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<PrintChoice> printDialog(bool hasSelection) override;
+    std::shared_ptr<QPrinter> defaultPrinter() override;
+    void openUrl(const QString& address) override;
+    void clearClipboard() override;
+    QDate today() override;
+    QDateTime now() override;
+    void randomize() override;
+    float rnd() override;
+    bool previousInstance() override;
+    void runModal(QWidget& window) override;
+    void endProgram() override;
+    QString programFolder() override;
+};
+
+// "Desc (*.a)|*.a|All (*.*)|*.*" -> Qt's "Desc (*.a);;All (*.*)" list.
+QStringList qtFilters(const QString& windowsFilter);
+// Appends ".ext" when the file name has no suffix.
+QString withDefaultExtension(const QString& path, const QString& defaultExt);
+
+// Shows a message box with the application title.
+MsgResult MsgBox(const QString& text, MsgIcon icon = MsgIcon::None,
+                 MsgButtons buttons = MsgButtons::OK);
+
+} // namespace vb

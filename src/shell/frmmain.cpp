@@ -1,0 +1,125 @@
+#include "shell/frmmain.h"
+#include "shell/modhelp.h"
+#include "shell/pictures.h"
+#include "shell/shellui.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const OptionCaptions[5] = {"9 Star Ki Astrology", "Birth Star", "Star Signs",
+                                       "Flying Star Feng Shui", "Purple Star Astrology"};
+const char* const OptionFrames[5] = {"Frame1", "Frame3", "Frame4", "Frame5", "Frame6"};
+
+} // namespace
+
+frmMain::frmMain() {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(vb::ProgramTitle);
+    setWindowIcon(shell::programWindowIcon());
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("frmMainClient"));
+    central->setAutoFillBackground(true);
+    QPalette pal = central->palette();
+    pal.setColor(QPalette::Window, QColor(74, 29, 180));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    central->setPalette(pal);
+    setCentralWidget(central);
+    auto* column = new QVBoxLayout(central);
+
+    auto* frame2 = new QGroupBox(central);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* f2 = new QVBoxLayout(frame2);
+    vb::ClickLabel* corvanel = shell::makeHomePageLabel(frame2, QStringLiteral("lblCorvanel"));
+    corvanel->setWordWrap(false);
+    corvanel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    f2->addWidget(corvanel);
+    column->addWidget(frame2);
+
+    auto* welcome = new QLabel(
+        QStringLiteral("Welcome to Skyloom Star Astrology! Let the stars influence your life and fill it "
+                       "with happiness. Know your stars better and understand what your personality "
+                       "means. Choose one the following softwares to get started."),
+        central);
+    welcome->setObjectName(QStringLiteral("Label1"));
+    welcome->setTextFormat(Qt::PlainText);
+    welcome->setWordWrap(true);
+    welcome->setStyleSheet(QStringLiteral("color: rgb(255, 255, 128);"));
+    column->addWidget(welcome);
+
+    // The options stand in the index order 2, 3, 0, 4, 1 from top to bottom.
+    int picture = 0;
+    for (int index : {2, 3, 0, 4, 1}) {
+        auto* frame = new QGroupBox(QString::fromLatin1(OptionCaptions[index]), central);
+        frame->setObjectName(QString::fromLatin1(OptionFrames[index]));
+        frame->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 255, 192); font-weight: bold; }"));
+        auto* row = new QHBoxLayout(frame);
+        auto* left = new QLabel(frame);
+        left->setObjectName(vb::arrayName(QStringLiteral("picIcon"), picture++));
+        left->setPixmap(shell::readingIcon(index));
+        auto* button = new QPushButton(QString::fromLatin1(OptionCaptions[index]), frame);
+        button->setObjectName(vb::arrayName(QStringLiteral("cmdSelectOption"), index));
+        button->setMinimumWidth(220);
+        auto* right = new QLabel(frame);
+        right->setObjectName(vb::arrayName(QStringLiteral("picIcon"), picture++));
+        right->setPixmap(shell::readingIcon(index));
+        row->addWidget(left);
+        row->addStretch();
+        row->addWidget(button);
+        row->addStretch();
+        row->addWidget(right);
+        cmdSelectOption[index] = button;
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdSelectOption_Click(index); });
+        column->addWidget(frame);
+    }
+
+    fraFullBrand = new QWidget(central);
+    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
+    auto* stack = new QStackedLayout(fraFullBrand);
+    stack->setStackingMode(QStackedLayout::StackOne);
+    lblCobrand = shell::makeCoBrandLabel(fraFullBrand);
+    lblFullBrand = shell::makeFullBrandLabel(fraFullBrand);
+    for (auto* l : {lblCobrand, lblFullBrand})
+        l->setStyleSheet(QStringLiteral("color: white;"));
+    stack->addWidget(lblCobrand);
+    stack->addWidget(lblFullBrand);
+    stack->setCurrentWidget(lblFullBrand);  // designed with the fully-branded offer in front
+    fraFullBrand->setMinimumHeight(48);
+    column->addWidget(fraFullBrand);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("nuFile"));
+    vb::addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { mnuExit_Click(); });
+    shell::addStandardHelpMenu(menuBar(), shell::UpdateItem::CheckFor);
+
+    resize(560, 640);
+}
+
+void frmMain::cmdSelectOption_Click(int Index) {
+    if (!shell::isReadingRegistered(Index)) {
+        vb::MsgBox(QStringLiteral("This reading is not available in this build."), vb::MsgIcon::Information);
+        return;
+    }
+    shell::showReading(Index);
+    Hide();
+    shell::hideStartAndClosingWindows();
+}
+
+void frmMain::mnuExit_Click() {
+    Unload();
+}
+
+void frmMain::Form_Unload(int& cancel) {
+    (void)cancel;
+    if (vb::Forms::ending())
+        return;
+    shell::showClosingWindow();
+}

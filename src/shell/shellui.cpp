@@ -1,0 +1,124 @@
+#include "shell/shellui.h"
+#include "shell/frmabout.h"
+#include "shell/frmmain.h"
+#include "shell/frmnagscreen.h"
+#include "shell/frmnagscreen2.h"
+#include "shell/modhelp.h"
+#include "platform/services.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <map>
+
+namespace shell {
+
+QMenu* addStandardHelpMenu(QMenuBar* bar, UpdateItem updateItem) {
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    vb::addMenuItem(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+                    &modHelp::GoToHelpWebPage);
+    vb::addMenuItem(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
+                    &modHelp::GoToHomePage);
+    help->addSeparator();
+    vb::addMenuItem(help, QStringLiteral("mnuUpdate"),
+                    updateItem == UpdateItem::CheckFor ? QStringLiteral("&Check for Software Update")
+                                                       : QStringLiteral("Check for Software &Update"),
+                    &modHelp::GoToDownloadWebPage);
+    help->addSeparator();
+    vb::addMenuItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"), &showAbout);
+    return help;
+}
+
+void showAbout() {
+    vb::Forms::get<frmAbout>().ShowModal();
+}
+
+QString coBrandCaption(bool flyingStar) {
+    // One ampersand shows as one in a plain-text label.
+    return flyingStar
+               ? QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your "
+                                "site. Put your site's name &  link here. See \"Help\" for details.Click Here "
+                                "for more info on co-branding.")
+               : QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your "
+                                "site. Put your site's name &  link here. See \"Help\" for details.    Click "
+                                "Here for more info on co-branding.");
+}
+
+QString fullBrandCaption() {
+    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
+                          "Get this software fully branded for your website. Click here for more details.");
+}
+
+QString forumBannerCaption() {
+    return QStringLiteral("Corvanel, the best online discussion board for astrology and everything about "
+                          "the stars. Visit us at %1").arg(modHelp::SiteAddress());
+}
+
+static vb::ClickLabel* linkLabel(QWidget* parent, const QString& name, const QString& caption,
+                                 void (*opener)()) {
+    auto* l = new vb::ClickLabel(caption, parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    l->setLinkStyle(true);
+    QObject::connect(l, &vb::ClickLabel::clicked, l, [opener] { opener(); });
+    return l;
+}
+
+vb::ClickLabel* makeCoBrandLabel(QWidget* parent, const QString& objectName, bool flyingStar) {
+    return linkLabel(parent, objectName, coBrandCaption(flyingStar), &modHelp::GoToCoBrandPage);
+}
+
+vb::ClickLabel* makeFullBrandLabel(QWidget* parent, const QString& objectName) {
+    return linkLabel(parent, objectName, fullBrandCaption(), &modHelp::GoToFullyBrandedPage);
+}
+
+vb::ClickLabel* makeHomePageLabel(QWidget* parent, const QString& objectName) {
+    return linkLabel(parent, objectName, forumBannerCaption(), &modHelp::GoToHomePage);
+}
+
+void showMainWindow() {
+    vb::Forms::get<frmMain>().Show();
+}
+
+void hideMainWindow() {
+    if (auto* m = vb::Forms::find<frmMain>())
+        m->Hide();
+}
+
+void hideStartAndClosingWindows() {
+    // The start-up window is loaded for the whole run; it is never loaded again
+    // here, which would rerun the start-up routine.
+    if (auto* s = vb::Forms::find<frmNagScreen>())
+        s->Hide();
+    vb::Forms::get<frmNagScreen2>().Hide();
+}
+
+void showClosingWindow() {
+    vb::Forms::get<frmNagScreen2>().Show();
+    if (auto* s = vb::Forms::find<frmNagScreen>())
+        s->Hide();
+}
+
+namespace {
+std::map<int, std::function<void()>>& readings() {
+    static std::map<int, std::function<void()>> r;
+    return r;
+}
+} // namespace
+
+void registerReading(int index, std::function<void()> showInputWindow) {
+    readings()[index] = std::move(showInputWindow);
+}
+
+bool isReadingRegistered(int index) {
+    return readings().count(index) > 0;
+}
+
+void showReading(int index) {
+    auto it = readings().find(index);
+    if (it == readings().end())
+        return;
+    it->second();
+}
+
+} // namespace shell

@@ -1,0 +1,57 @@
+#pragma once
+// Pieces every reading window repeats: the standard Help menu, the promotional
+// labels, and the hand-over of the screen between windows.
+
+#include "platform/controls.h"
+
+#include <QString>
+#include <functional>
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace shell {
+
+// The update item's caption differs between windows.
+enum class UpdateItem {
+    CheckFor,        // "&Check for Software Update"
+    SoftwareUpdate,  // "Check for Software &Update"
+};
+
+// Adds "&Help" with "&Online Help", "&Visit Us Online", the update item and
+// "&About Software" (mnuOnline, mnuVisit, mnuUpdate, mnuAbout).
+QMenu* addStandardHelpMenu(QMenuBar* bar, UpdateItem updateItem);
+
+// Shows the About window modally.
+void showAbout();
+
+// Captions of the promotional labels.
+QString coBrandCaption(bool flyingStar = false);
+QString fullBrandCaption();
+// One line that advertises the maker's forum and names the site's address.
+QString forumBannerCaption();
+
+// Link labels wired to their openers, white text on a transparent ground by default.
+vb::ClickLabel* makeCoBrandLabel(QWidget* parent, const QString& objectName = QStringLiteral("lblCobrand"),
+                                 bool flyingStar = false);
+vb::ClickLabel* makeFullBrandLabel(QWidget* parent, const QString& objectName = QStringLiteral("lblFullBrand"));
+vb::ClickLabel* makeHomePageLabel(QWidget* parent, const QString& objectName);
+
+// The main window, shown modeless (it is loaded for the whole run).
+void showMainWindow();
+void hideMainWindow();
+// Hides the start-up window (when loaded) and the closing window (loading it the
+// first time, which draws its support message).
+void hideStartAndClosingWindows();
+// Shows the closing window on top and hides the start-up window.
+void showClosingWindow();
+
+// Readings register how their input window is shown, by main-window button index:
+// 0 Nine Star Ki, 1 Birth Star, 2 Chinese Zodiac and Star Signs, 3 Flying Star,
+// 4 Purple Star.
+void registerReading(int index, std::function<void()> showInputWindow);
+bool isReadingRegistered(int index);
+void showReading(int index);
+
+} // namespace shell
