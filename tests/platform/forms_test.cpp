@@ -1,4 +1,197 @@
+#include "platform/controls.h"
 #include "platform/forms.h"
+#include "platform/richtextbox.h"
 #include "support/scripted_services.h"
 
-TEST_F(FormsTest, Placeholder) { EXPECT_TRUE(vb::Forms::loaded().empty()); }
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTest>
+
+namespace {
+
+// A window that counts its handlers.
+class frmProbe : public vb::Form {
+public:
+    frmProbe() { setObjectName(QStringLiteral("frmProbe")); }
+    void Form_Load() override { ++loads; }
+    void Form_Unload(int& cancel) override {
+        ++unloads;
+        cancel = cancelUnload;
+    }
+    int loads = 0;
+    int unloads = 0;
+    int cancelUnload = 0;
+    QString state;
+};
+
+// A window whose unload handler tries to bring another window back.
+class frmRevenant : public vb::Form {
+public:
+    void Form_Unload(int&) override { vb::Forms::get<frmProbe>().Show(); }
+};
+
+// A window whose unload handler ends the program again, as the closing window does.
+class frmEnder : public vb::Form {
+public:
+    void Form_Unload(int&) override { vb::Forms::endProgram(); }
+};
+
+} // namespace
+
+TEST_F(FormsTest, ReferenceLoadsOnceAndHideKeepsState) {
+    EXPECT_FALSE(vb::Forms::isLoaded<frmProbe>());
+    frmProbe& p = vb::Forms::get<frmProbe>();  // a mere reference loads it
+    EXPECT_EQ(p.loads, 1);
+    EXPECT_FALSE(p.isVisible());
+    p.state = QStringLiteral("entered");
+    p.Show();
+    EXPECT_TRUE(p.isVisible());
+    p.Hide();
+    frmProbe& again = vb::Forms::get<frmProbe>();
+    EXPECT_EQ(&again, &p);
+    EXPECT_EQ(again.loads, 1);
+    EXPECT_EQ(again.state, QStringLiteral("entered"));
+}
+
+TEST_F(FormsTest, UnloadRunsHandlerOnceAndNextReferenceLoadsAfresh) {
+    frmProbe* first = &vb::Forms::get<frmProbe>();
+    first->Show();
+    EXPECT_TRUE(vb::Forms::unload(first));
+    EXPECT_EQ(first->unloads, 1);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(vb::Forms::unload(first));  // a second unload does nothing
+    EXPECT_EQ(first->unloads, 1);
+    EXPECT_FALSE(vb::Forms::isLoaded<frmProbe>());
+    frmProbe& fresh = vb::Forms::get<frmProbe>();
+    EXPECT_EQ(fresh.loads, 1);
+    EXPECT_TRUE(fresh.state.isEmpty());
+}
+
+TEST_F(FormsTest, CloseBoxUnloadsUnlessCancelled) {
+    frmProbe& p = vb::Forms::get<frmProbe>();
+    p.Show();
+    p.cancelUnload = 1;
+    p.close();
+    EXPECT_TRUE(vb::Forms::isLoaded<frmProbe>());
+    EXPECT_TRUE(p.isVisible());
+    p.cancelUnload = 0;
+    p.close();
+    EXPECT_FALSE(vb::Forms::isLoaded<frmProbe>());
+    EXPECT_EQ(p.unloads, 2);
+}
+
+TEST_F(FormsTest, ModalShowRunsThroughTheSeam) {
+    frmProbe& p = vb::Forms::get<frmProbe>();
+    bool visibleInside = false;
+    sv.modalScripts.push_back([&](QWidget& w) {
+        visibleInside = w.isVisible();
+        static_cast<vb::Form&>(w).Unload();
+    });
+    p.ShowModal();
+    EXPECT_TRUE(visibleInside);
+    EXPECT_EQ(sv.modalRuns, 1);
+    EXPECT_FALSE(vb::Forms::isLoaded<frmProbe>());
+}
+
+TEST_F(FormsTest, EndingUnloadsEverythingOnceAndBringsNothingBack) {
+    frmProbe& probe = vb::Forms::get<frmProbe>();
+    vb::Forms::get<frmEnder>();
+    vb::Forms::get<frmRevenant>();
+    vb::Forms::endProgram();
+    EXPECT_TRUE(vb::Forms::loaded().empty());
+    EXPECT_EQ(probe.unloads, 1);
+    EXPECT_EQ(sv.programEnds, 1);
+    EXPECT_TRUE(vb::Forms::ended());
+    // After the end no message is asked and nothing is shown.
+    EXPECT_EQ(vb::MsgBox(QStringLiteral("late"), vb::MsgIcon::Information, vb::MsgButtons::YesNo),
+              vb::MsgResult::No);
+    EXPECT_TRUE(sv.messages.empty());
+    vb::Forms::endProgram();
+    EXPECT_EQ(sv.programEnds, 1);
+}
+
+TEST(Controls, TrimRemovesBlanksOnly) {
+    EXPECT_EQ(vb::Trim(QStringLiteral("  a b  ")), QStringLiteral("a b"));
+    EXPECT_EQ(vb::Trim(QStringLiteral("\ta\t")), QStringLiteral("\ta\t"));
+    EXPECT_EQ(vb::Trim(QStringLiteral("   ")), QString());
+}
+
+TEST(Controls, PickListIgnoresUnknownText) {
+    QWidget parent;
+    QComboBox* list = vb::makePickList(&parent, QStringLiteral("cmbMonth"),
+                                       {QStringLiteral("January"), QStringLiteral("February")});
+    EXPECT_FALSE(list->isEditable());
+    list->setCurrentIndex(1);
+    EXPECT_FALSE(vb::setListText(list, QStringLiteral("february")));
+    EXPECT_FALSE(vb::setListText(list, QStringLiteral("Smarch")));
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_TRUE(vb::setListText(list, QStringLiteral("January")));
+    EXPECT_EQ(list->currentIndex(), 0);
+}
+
+TEST(Controls, KeyPressCanDropOrReplaceTypedCharacters) {
+    QLineEdit box;
+    vb::onKeyPress(&box, [](int& key) {
+        if (key >= 'a' && key <= 'z')
+            key -= 32;
+        else if (key == '1')
+            key = 0;
+    });
+    QTest::keyClicks(&box, QStringLiteral("ab1c"));
+    EXPECT_EQ(box.text(), QStringLiteral("ABC"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("AB"));
+}
+
+TEST(Dialogs, DefaultExtensionAndFilters) {
+    EXPECT_EQ(vb::withDefaultExtension(QStringLiteral("/tmp/a"), QStringLiteral("nsk")), QStringLiteral("/tmp/a.nsk"));
+    EXPECT_EQ(vb::withDefaultExtension(QStringLiteral("/tmp/a.txt"), QStringLiteral("nsk")), QStringLiteral("/tmp/a.txt"));
+    EXPECT_EQ(vb::qtFilters(QStringLiteral("Star (*.str)|*.str|All Files (*.*)|*.*")),
+              (QStringList{QStringLiteral("Star (*.str)"), QStringLiteral("All Files (*.*)")}));
+}
+
+TEST(Services, OnlyWebAddressesAreOpened) {
+    EXPECT_TRUE(vb::isWebAddress(QStringLiteral("https://example.org/a?b=c")));
+    EXPECT_TRUE(vb::isWebAddress(QStringLiteral("http://example.org")));
+    EXPECT_FALSE(vb::isWebAddress(QStringLiteral("file:///etc/passwd")));
+    EXPECT_FALSE(vb::isWebAddress(QStringLiteral("javascript:alert(1)")));
+    EXPECT_FALSE(vb::isWebAddress(QStringLiteral("https://")));
+}
+
+TEST_F(FormsTest, RichTextBoxRunsAndCopyGuard) {
+    vb::RichTextBox box;
+    box.setSelBold(true);
+    box.setSelColor(Qt::red);
+    box.setSelFontSize(9);
+    box.setSelText(QStringLiteral("Title\r\n"));
+    box.setSelBold(false);
+    box.setSelColor(Qt::black);
+    box.setSelText(QStringLiteral("<b>not markup</b>"));
+    EXPECT_EQ(box.Text(), QStringLiteral("Title\r\n<b>not markup</b>"));
+    ASSERT_EQ(box.runs().size(), 2u);
+    EXPECT_TRUE(box.runs()[0].bold);
+    EXPECT_EQ(box.runs()[0].color, QColor(Qt::red));
+    EXPECT_EQ(box.runs()[0].size, 9);
+    EXPECT_FALSE(box.runs()[1].bold);
+
+    box.setCopyGuard(true);
+    box.resize(200, 100);
+    QTest::mousePress(box.viewport(), Qt::LeftButton);
+    QTest::mouseRelease(box.viewport(), Qt::LeftButton);
+    EXPECT_EQ(sv.clipboardClears, 2);
+}
+
+TEST_F(FormsTest, PrintingWithoutPrinterTellsTheUser) {
+    vb::RichTextBox box;
+    box.setSelText(QStringLiteral("report"));
+    sv.hasDefaultPrinter = false;
+    EXPECT_FALSE(vb::printToDefaultPrinter(box));
+    ASSERT_EQ(sv.messages.size(), 1u);
+    sv.hasDefaultPrinter = true;
+    EXPECT_TRUE(vb::printToDefaultPrinter(box));
+    ASSERT_EQ(sv.printedFiles.size(), 1u);
+    EXPECT_GT(QFileInfo(sv.printedFiles[0]).size(), 0);
+    sv.printDialogAnswers.push_back(false);
+    EXPECT_FALSE(vb::printWithDialog(box));
+    EXPECT_EQ(sv.printedFiles.size(), 1u);
+}
