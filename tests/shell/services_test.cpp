@@ -1,0 +1,131 @@
+#include "shell/modhelp.h"
+#include "shell/modrtb.h"
+#include "shell/updatereminder.h"
+#include "platform/richtextbox.h"
+#include "platform/settings.h"
+#include "support/scripted_services.h"
+
+#include <QTest>
+
+namespace {
+
+const QString Base = QStringLiteral("https://www.skyloom-astrology.example");
+
+class ShellServices : public FormsTest {
+protected:
+    QString stored() {
+        return modHelp::DecodeString(vb::GetSetting(vb::appExeName(), QStringLiteral("Settings"),
+                                                    modHelp::EncodeString(QStringLiteral("Duration"))));
+    }
+    void store(const QString& plain) {
+        vb::SaveSetting(vb::appExeName(), QStringLiteral("Settings"),
+                        modHelp::EncodeString(QStringLiteral("Duration")), modHelp::EncodeString(plain));
+    }
+};
+
+} // namespace
+
+TEST_F(ShellServices, OpenersBuildExactAddresses) {
+    struct { void (*opener)(); const char* key; } rows[] = {
+        {&modHelp::GoToHomePage, "home-page"},          {&modHelp::GoToHelpWebPage, "help-web-page"},
+        {&modHelp::GoToDownloadWebPage, "download-web-page"}, {&modHelp::GoToFullyBrandedPage, "fully-branded"},
+        {&modHelp::GoToCoBrandPage, "co-brand"},        {&modHelp::GoToSoftwaresPage, "vevoroderaduvi"},
+    };
+    for (auto r : rows) {
+        sv.openedUrls.clear();
+        r.opener();
+        ASSERT_EQ(sv.openedUrls.size(), 1u);
+        EXPECT_EQ(sv.openedUrls[0], Base + QStringLiteral("/skyloom-free-star-astrology/ssd.php?page=") +
+                                        QString::fromLatin1(r.key));
+    }
+}
+
+TEST_F(ShellServices, SiteBaseUrlSettingIsUsedWhenItIsAWebAddress) {
+    vb::SaveSetting(vb::appExeName(), QStringLiteral("Settings"), QStringLiteral("SiteBaseUrl"),
+                    QStringLiteral("https://mirror.example.net/"));
+    EXPECT_EQ(modHelp::SiteBaseUrl(), QStringLiteral("https://mirror.example.net"));
+    EXPECT_EQ(modHelp::SiteAddress(), QStringLiteral("mirror.example.net"));
+    vb::SaveSetting(vb::appExeName(), QStringLiteral("Settings"), QStringLiteral("SiteBaseUrl"),
+                    QStringLiteral("file:///etc"));
+    EXPECT_EQ(modHelp::SiteBaseUrl(), Base);
+}
+
+TEST_F(ShellServices, UpdateReminderDayTable) {
+    struct Row {
+        const char* name;
+        int storedOffset;       // days from today; 999 = no value, 998 = not a date
+        bool answerYes;
+        bool asks;
+    } rows[] = {
+        {"first run", 999, false, false},  {"not a date", 998, false, false},
+        {"14 days ago", -14, false, false}, {"15 days ago, No", -15, false, true},
+        {"15 days ago, Yes", -15, true, true}, {"14 days ahead", 14, false, false},
+        {"15 days ahead", 15, false, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        sv.messages.clear();
+        sv.openedUrls.clear();
+        const QDate today = sv.todayValue;
+        if (r.storedOffset == 999)
+            store(QString());
+        else if (r.storedOffset == 998)
+            store(QStringLiteral("31/31/99"));
+        else
+            store(today.addDays(r.storedOffset).toString(Qt::ISODate));
+        const QString before = stored();
+        if (r.answerYes)
+            sv.messageAnswers.push_back(vb::MsgResult::Yes);
+        modHelp::UpdateReminder();
+        ASSERT_EQ(sv.messages.size(), r.asks ? 1u : 0u);
+        if (r.asks) {
+            EXPECT_EQ(sv.messages[0].text, QStringLiteral("There maybe an update to this software available\r"
+                                                          "Do you want to check for an update?"));
+            EXPECT_EQ(sv.messages[0].icon, vb::MsgIcon::Information);
+            EXPECT_EQ(sv.messages[0].buttons, vb::MsgButtons::YesNo);
+        }
+        const bool storesToday = r.asks || r.storedOffset >= 998;
+        EXPECT_EQ(stored(), storesToday ? today.toString(Qt::ISODate) : before);
+        EXPECT_EQ(sv.openedUrls.size(), r.answerYes ? 1u : 0u);
+        if (r.answerYes) {
+            EXPECT_EQ(sv.openedUrls[0], modHelp::PageAddress(QStringLiteral("download-web-page")));
+        }
+        // Asked or started afresh: the next call asks nothing.
+        sv.messages.clear();
+        modHelp::UpdateReminder();
+        if (storesToday) {
+            EXPECT_TRUE(sv.messages.empty());
+        }
+    }
+}
+
+TEST_F(ShellServices, LinkDetectionOpensWebAddressesOncePerPress) {
+    vb::RichTextBox box;
+    box.resize(600, 200);
+    box.setSelText(QStringLiteral("Visit https://example.org/page now.\r\nor file:///etc/passwd here"));
+    modRTB::EnableUrlDetect(&box, &box);
+    box.show();
+    QCoreApplication::processEvents();
+
+    auto pointAt = [&](const QString& text) {
+        const int pos = box.toPlainText().indexOf(text) + 2;
+        QTextCursor c(box.document());
+        c.setPosition(pos);
+        return box.cursorRect(c).center();
+    };
+    QTest::mouseMove(box.viewport(), pointAt(QStringLiteral("example.org")));
+    QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, pointAt(QStringLiteral("example.org")));
+    EXPECT_TRUE(sv.openedUrls.empty());
+    QTest::mousePress(box.viewport(), Qt::LeftButton, {}, pointAt(QStringLiteral("example.org")));
+    QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, pointAt(QStringLiteral("example.org")));
+    ASSERT_EQ(sv.openedUrls.size(), 1u);
+    EXPECT_EQ(sv.openedUrls[0], QStringLiteral("https://example.org/page"));
+    QTest::mousePress(box.viewport(), Qt::LeftButton, {}, pointAt(QStringLiteral("file:///")));
+    QTest::mousePress(box.viewport(), Qt::RightButton, {}, pointAt(QStringLiteral("example.org")));
+    EXPECT_EQ(sv.openedUrls.size(), 1u);
+
+    modRTB::DisableUrlDetect();
+    modRTB::DisableUrlDetect();  // no hook: nothing happens
+    QTest::mousePress(box.viewport(), Qt::LeftButton, {}, pointAt(QStringLiteral("example.org")));
+    EXPECT_EQ(sv.openedUrls.size(), 1u);
+}
