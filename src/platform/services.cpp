@@ -54,13 +54,13 @@ bool isWebAddress(const QString& address) {
            !url.host().isEmpty();
 }
 
-MsgResult MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons) {
+MsgResult MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title) {
     if (Forms::ending()) {
         // Once the program ends no question is asked.
         return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::No
                                                                                  : MsgResult::OK;
     }
-    return services().messageBox({text, icon, buttons});
+    return services().messageBox({text, icon, buttons, title});
 }
 
 QStringList qtFilters(const QString& windowsFilter) {
@@ -86,7 +86,7 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt) {
 
 MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
     QMessageBox box;
-    box.setWindowTitle(AppTitle);
+    box.setWindowTitle(request.title.isEmpty() ? AppTitle : request.title);
     QString text = request.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setTextFormat(Qt::PlainText);

@@ -28,6 +28,7 @@ struct MessageBoxRequest {
     QString text;          // lines joined by "\r" or "\n"
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::OK;
+    QString title;         // empty: the application title
 };
 
 // A common-dialog file request. The filter is written the Windows way:
@@ -115,6 +116,6 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt);
 
 // Shows a message box with the application title.
 MsgResult MsgBox(const QString& text, MsgIcon icon = MsgIcon::None,
-                 MsgButtons buttons = MsgButtons::OK);
+                 MsgButtons buttons = MsgButtons::OK, const QString& title = QString());
 
 } // namespace vb

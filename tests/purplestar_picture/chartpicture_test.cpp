@@ -1,0 +1,107 @@
+#include "purplestar/display/chartpicture.h"
+#include "support/scripted_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+
+using namespace modPurpleStarAstrologySaveForm;
+
+namespace {
+
+class ChartPicture : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        folder = sv.tempPath(QStringLiteral("Charts"));
+        QDir().mkpath(folder);
+        picture = QImage(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(120, 40, 200));
+    }
+    void touch(const QString& name) {
+        QFile f(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("taken");
+    }
+    QStringList entries() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    QString folder;
+    QImage picture;
+};
+
+} // namespace
+
+TEST_F(ChartPicture, RequestedNamesAndTheirFiles) {
+    struct { const char* chosen; const char* saved; } rows[] = {
+        {"Anna", "Anna.jpg"},      {"Anna.jpeg", "Anna.jpg"},  {"Anna.JPG", "Anna.jpg"},
+        {"My.Chart.jpg", "My.jpg"}, {"Chart.bmp", "Chart.jpg"},
+    };
+    for (auto r : rows) {
+        SaveOutcome out = SaveChartPicture(picture, folder + QLatin1Char('/') + QString::fromLatin1(r.chosen));
+        EXPECT_EQ(out.requestedFile, QString::fromLatin1(r.saved)) << r.chosen;
+        EXPECT_EQ(out.folder, folder);
+        EXPECT_EQ(out.path, folder + QLatin1Char('/') + QString::fromLatin1(r.saved)) << r.chosen;
+        QImageReader reader(out.path);
+        EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+        EXPECT_EQ(reader.size(), picture.size());
+        QFile::remove(out.path);
+    }
+    EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();  // no BMP left behind
+    EXPECT_TRUE(sv.messages.empty());
+}
+
+TEST_F(ChartPicture, CopyNumbersNeverOverwrite) {
+    touch(QStringLiteral("Anna.jpg"));
+    touch(QStringLiteral("Anna.bmp"));  // a user's own BMP of that name stays untouched
+    SaveOutcome first = SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg"));
+    SaveOutcome second = SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg"));
+    EXPECT_EQ(first.requestedFile, QStringLiteral("Anna.jpg"));
+    EXPECT_EQ(first.path, folder + QStringLiteral("/Anna_001.jpg"));
+    EXPECT_EQ(second.path, folder + QStringLiteral("/Anna_002.jpg"));
+    QFile bmp(folder + QStringLiteral("/Anna.bmp"));
+    ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bmp.readAll(), QByteArray("taken"));
+    QFile jpg(folder + QStringLiteral("/Anna.jpg"));
+    ASSERT_TRUE(jpg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(jpg.readAll(), QByteArray("taken"));
+}
+
+TEST_F(ChartPicture, AFolderOfThatNameCountsAsTaken) {
+    QDir().mkpath(folder + QStringLiteral("/Anna.jpg"));
+    EXPECT_EQ(SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg")).path, folder + QStringLiteral("/Anna_001.jpg"));
+}
+
+TEST_F(ChartPicture, DotInFolderNameDoesNotCutIt) {
+    const QString dotted = sv.tempPath(QStringLiteral("anna.lee"));
+    QDir().mkpath(dotted);
+    SaveOutcome out = SaveChartPicture(picture, dotted + QStringLiteral("/Chart.jpg"));
+    EXPECT_EQ(out.path, dotted + QStringLiteral("/Chart.jpg"));
+    EXPECT_EQ(out.folder, dotted);
+}
+
+TEST_F(ChartPicture, LastCopyNumberAndTheFullCase) {
+    touch(QStringLiteral("Anna.jpg"));
+    for (int n = 1; n <= 998; ++n)
+        touch(QStringLiteral("Anna_%1.jpg").arg(n, 3, 10, QLatin1Char('0')));
+    EXPECT_EQ(SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg")).path, folder + QStringLiteral("/Anna_999.jpg"));
+    EXPECT_TRUE(sv.messages.empty());
+    const int before = int(entries().size());
+    SaveOutcome full = SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg"));
+    EXPECT_TRUE(full.path.isEmpty());
+    ASSERT_EQ(sv.messages.size(), 1u);
+    EXPECT_EQ(sv.messages[0].text, QStringLiteral("There are too many Copies of this file  Anna.jpg"));
+    EXPECT_EQ(sv.messages[0].title, QStringLiteral(" UNABLE  TO  CREATE  NEW  FILE") + QStringLiteral("Anna.jpg"));
+    EXPECT_EQ(sv.messages[0].icon, vb::MsgIcon::Critical);
+    EXPECT_EQ(int(entries().size()), before);
+}
+
+TEST_F(ChartPicture, NameWithoutFolderGoesToTheProgramFolderUnderTheDate) {
+    sv.todayValue = QDate(2026, 3, 9);
+    const QString expected = sv.programFolder() + QStringLiteral("/20260309.jpg");
+    EXPECT_EQ(MakeUniqueFileName(QString(), QString()), expected);
+    EXPECT_EQ(MakeTimeStamp(false, QDateTime(QDate(2026, 3, 9), QTime(7, 5, 4, 32))), QStringLiteral("20260309070504032"));
+    EXPECT_EQ(MakeTimeStamp(true, QDateTime(QDate(2026, 3, 9), QTime(7, 5, 4, 32))), QStringLiteral("20260309"));
+    QString f = QStringLiteral("keep"), n = QStringLiteral("keep");
+    SplitFolderAndFile(QStringLiteral("Anna.jpg"), f, n);
+    EXPECT_EQ(f, QStringLiteral("keep"));
+    EXPECT_EQ(n, QStringLiteral("keep"));
+}
