@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +70,10 @@ frmFlyingStaSave::frmFlyingStaSave() {
 void frmFlyingStaSave::Form_Load() {
     modRTB::EnableUrlDetect(RTB, this);
     writeReport();
+    // The reader starts at the top of the report.
+    QTextCursor top = RTB->textCursor();
+    top.movePosition(QTextCursor::Start);
+    RTB->setTextCursor(top);
 }
 
 void frmFlyingStaSave::Form_Unload(int& cancel) {
