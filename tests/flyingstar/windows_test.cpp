@@ -278,3 +278,33 @@ TEST_F(FlyingStarWindows, FileMenuPlotsLikeTheButton) {
     w.findChild<QAction*>(QStringLiteral("mnuNext"))->trigger();
     EXPECT_TRUE(vb::Forms::isLoaded<frmFlyingStarDisplay>());
 }
+
+TEST_F(FlyingStarWindows, MenusAndPromotionalLabelsOpenTheirPages) {
+    auto& w = openInput();
+    w.txtFirstName->setText(QStringLiteral("A"));
+    auto& d = plot(w);
+    for (vb::Form* form : {static_cast<vb::Form*>(&w), static_cast<vb::Form*>(&d)}) {
+        sv.openedUrls.clear();
+        QAction* update = form->findChild<QAction*>(QStringLiteral("mnuUpdate"));
+        ASSERT_NE(update, nullptr);
+        EXPECT_EQ(update->text(), QStringLiteral("&Check for Software Update"));
+        QAction* mkmoney = form->findChild<QAction*>(QStringLiteral("mkmoney"));
+        ASSERT_NE(mkmoney, nullptr);
+        EXPECT_FALSE(mkmoney->isVisible());
+        update->trigger();
+        mkmoney->trigger();
+        for (const char* name : {"Label61", "lblCobrand", "lblFullBrand"}) {
+            auto* label = form->findChild<vb::ClickLabel*>(QLatin1String(name));
+            ASSERT_NE(label, nullptr) << name;
+            emit label->clicked();
+        }
+        ASSERT_EQ(sv.openedUrls.size(), 5u);
+        const char* keys[5] = {"download-web-page", "fully-branded", "home-page", "co-brand", "fully-branded"};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_TRUE(sv.openedUrls[i].endsWith(QStringLiteral("?page=") + QLatin1String(keys[i]))) << i;
+    }
+    // The Flying Star co-brand caption has no blanks before "Click".
+    EXPECT_TRUE(d.findChild<vb::ClickLabel*>(QStringLiteral("lblCobrand"))
+                    ->text()
+                    .contains(QStringLiteral("details.Click Here")));
+}
