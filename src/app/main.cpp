@@ -1,3 +1,4 @@
+#include "flyingstar/register.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skyloom-star-astrology"));
     QApplication::setOrganizationName(QStringLiteral("skyloom-star-astrology"));
+    flyingstar::registerReading();
     if (!shell::startProgram())
         return 0;
     return app.exec();
