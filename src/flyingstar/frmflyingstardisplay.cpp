@@ -48,6 +48,8 @@ const QColor YellowValue(255, 255, 0);
 const QColor HeadingColor(255, 128, 0);
 const QColor IntroColor(255, 128, 128);
 
+constexpr int ExplanationWidth = 190;
+
 QWidget* explanationColumn(QWidget* parent, const std::array<texts::Explanation, 4>& items,
                            const QString& namePrefix, int firstIndex) {
     auto* column = new QWidget(parent);
@@ -60,12 +62,14 @@ QWidget* explanationColumn(QWidget* parent, const std::array<texts::Explanation,
                                    ui::verdana(8.25), GreenValue);
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // Wrapped labels do not ask for their full height in a main window: give it.
+        text->setMinimumHeight(text->heightForWidth(ExplanationWidth - 50));
         layout->addWidget(heading);
         layout->addWidget(text);
         ++i;
     }
     layout->addStretch();
-    column->setFixedWidth(200);
+    column->setFixedWidth(ExplanationWidth + 2 * layout->contentsMargins().left());
     return column;
 }
 
