@@ -20,12 +20,12 @@ QStringList BirthStarFields::fields() const {
 BirthStarFields BirthStarFields::fromFields(const QStringList& f) {
     auto at = [&f](int i) { return i < f.size() ? f.at(i) : QString(); };
     BirthStarFields r;
-    QString* slots[RecordFieldCount] = {
+    QString* targets[RecordFieldCount] = {
         &r.BirthName,        &r.BirthMonthName,   &r.BirthDay,         &r.BirthYear,       &r.BirthHour,
         &r.BirthMinute,      &r.BirthSecond,      &r.LongitudeDegrees, &r.LongitudeMinutes, &r.LongitudeSeconds,
         &r.LongitudeSide,    &r.LatitudeDegrees,  &r.LatitudeMinutes,  &r.LatitudeSeconds, &r.LatitudeSide};
     for (int i = 0; i < RecordFieldCount; ++i)
-        *slots[i] = at(i);
+        *targets[i] = at(i);
     return r;
 }
 
