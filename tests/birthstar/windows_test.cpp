@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/richtextbox.h"
 #include "shell/frmmain.h"
+#include "shell/modhelp.h"
 #include "shell/modrtb.h"
 #include "support/scripted_services.h"
 
@@ -223,4 +224,45 @@ TEST_F(BirthStarWindowsTest, ReportPrintsWholeAndGuardsTheClipboard) {
     QTest::mousePress(r.RTB->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(r.RTB->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_GE(sv.clipboardClears, before + 2);
+}
+
+TEST_F(BirthStarWindowsTest, LinkLabelsAndMenusOpenTheirPages) {
+    setReading("Ashwini");
+    struct Link {
+        vb::Form* window;
+        const char* control;
+        const char* page;
+        bool menu;
+    };
+    vb::Form* input = &vb::Forms::get<frmBirthStarMain>();
+    vb::Form* display = &vb::Forms::get<frmBirthStarDisplay>();
+    vb::Form* report = &vb::Forms::get<frmBirthStarSave>();
+    const Link links[] = {
+        {input, "lblCobrand", "co-brand", false},         {input, "lblFullBrand", "fully-branded", false},
+        {input, "mnuOnline", "help-web-page", true},       {input, "mnuUpdate", "download-web-page", true},
+        {display, "Label61", "home-page", false},          {display, "lblHomePage", "home-page", false},
+        {display, "lblCobrand", "fully-branded", false},   {display, "lblCobrand1", "co-brand", false},
+        {display, "lblFullBrand", "fully-branded", false}, {display, "mnuVisit", "home-page", true},
+        {report, "Label3", "home-page", false},            {report, "Label14", "home-page", false},
+        {report, "lblCobrand", "co-brand", false},         {report, "lblFullBrand", "fully-branded", false},
+    };
+    for (const Link& l : links) {
+        SCOPED_TRACE(std::string(l.control) + " of " + l.window->objectName().toStdString());
+        sv.openedUrls.clear();
+        if (l.menu) {
+            auto* action = l.window->findChild<QAction*>(l.control);
+            ASSERT_TRUE(action);
+            action->trigger();
+        } else {
+            auto* label = l.window->findChild<vb::ClickLabel*>(l.control);
+            ASSERT_TRUE(label);
+            emit label->clicked();
+        }
+        ASSERT_EQ(sv.openedUrls.size(), 1u);
+        EXPECT_EQ(sv.openedUrls[0], modHelp::PageAddress(l.page));
+    }
+    for (vb::Form* w : {input, display})
+        EXPECT_EQ(w->findChild<QAction*>("mnuUpdate")->text(), "Check for Software &Update");
+    EXPECT_EQ(report->findChild<QLabel*>("Label3")->text(),
+              "Click Here To Visit " + modHelp::SiteAddress() + " Now");
 }
