@@ -154,6 +154,7 @@ frmBirthStarMain::frmBirthStarMain() {
     brand->addWidget(shell::makeFullBrandLabel(fraFullBrand));
     for (auto* l : fraFullBrand->findChildren<QLabel*>())
         l->setStyleSheet(QStringLiteral("color: blue;"));
+    column->addStretch(1);
     column->addWidget(fraFullBrand);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -169,6 +170,7 @@ frmBirthStarMain::frmBirthStarMain() {
     setTabOrder(cboHH, cboMM);
     setTabOrder(cboMM, cboSS);
     setTabOrder(cboSS, txtLonD);
+    resize(720, 640);
 }
 
 void frmBirthStarMain::Form_Load() {

@@ -114,6 +114,7 @@ frmBirthStarSave::frmBirthStarSave() {
         l->setObjectName(name);
         l->setLinkStyle(true);
         l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
         connect(l, &vb::ClickLabel::clicked, this, [] { modHelp::GoToHomePage(); });
         column->addWidget(l);
     };
