@@ -79,13 +79,17 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
                                     QStringLiteral("General And Physical Features"),
                                     QStringLiteral("Positive Human Traits"), QStringLiteral("Negative Human Traits"),
                                     QStringLiteral("Career And Health And Domestic")};
+    // Tab 0 is a form of short fields; the others stack headings over long texts.
     QWidget* tabs[5];
-    QFormLayout* tabForm[5];
+    QFormLayout* tab0Form = nullptr;
+    QVBoxLayout* tabColumn[5] = {};
     for (int i = 0; i < 5; ++i) {
         tabs[i] = new QWidget(SST);
         tabs[i]->setObjectName(QStringLiteral("SSTTab%1").arg(i));
-        tabForm[i] = new QFormLayout(tabs[i]);
-        tabForm[i]->setRowWrapPolicy(i == 0 ? QFormLayout::DontWrapRows : QFormLayout::WrapAllRows);
+        if (i == 0)
+            tab0Form = new QFormLayout(tabs[i]);
+        else
+            tabColumn[i] = new QVBoxLayout(tabs[i]);
         SST->addTab(tabs[i], tabCaptions[i]);
     }
 
@@ -96,6 +100,8 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
             auto* t = new QPlainTextEdit(parent);
             t->setReadOnly(true);
             t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             box = t;
         } else {
             auto* t = new QLineEdit(parent);
@@ -108,8 +114,14 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
         heading->setTextFormat(Qt::PlainText);
         heading->setToolTip(v.tooltip);
         heading->setBuddy(box);
-        QFormLayout* form = v.tab == birthstar::texts::BesideTabs ? sideForm : tabForm[v.tab];
-        form->addRow(heading, box);
+        if (v.tab == birthstar::texts::BesideTabs) {
+            sideForm->addRow(heading, box);
+        } else if (v.tab == 0) {
+            tab0Form->addRow(heading, box);
+        } else {
+            tabColumn[v.tab]->addWidget(heading);
+            tabColumn[v.tab]->addWidget(box, 1);
+        }
     }
 
     // The About tab.
@@ -183,7 +195,7 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
     file->addSeparator();
     vb::addMenuItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); });
     shell::addStandardHelpMenu(menuBar(), shell::UpdateItem::SoftwareUpdate);
-    resize(860, 600);
+    resize(980, 620);
 }
 
 void frmBirthStarDisplay::Form_Load() {
