@@ -1,3 +1,4 @@
+#include "birthstar/register.h"
 #include "flyingstar/register.h"
 #include "shell/startup.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skyloom-star-astrology"));
     QApplication::setOrganizationName(QStringLiteral("skyloom-star-astrology"));
+    birthstar::registerReading();
     flyingstar::registerReading();
     if (!shell::startProgram())
         return 0;
