@@ -63,7 +63,7 @@ frm9StarKiAstrologyMain::frm9StarKiAstrologyMain() {
     auto* form = new QFormLayout(fraDetails);
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
-    auto* nameLabel = new QLabel(QStringLiteral("&Name"), fraDetails);
+    auto* nameLabel = new QLabel(QStringLiteral("Name"), fraDetails);
     nameLabel->setBuddy(txtName);
     form->addRow(nameLabel, txtName);
 
@@ -74,7 +74,7 @@ frm9StarKiAstrologyMain::frm9StarKiAstrologyMain() {
     dateRow->addWidget(cboDate);
     dateRow->addWidget(cboMonth, 1);
     dateRow->addWidget(cboYear);
-    auto* dayLabel = new QLabel(QStringLiteral("Birth &Day"), fraDetails);
+    auto* dayLabel = new QLabel(QStringLiteral("Birth Day"), fraDetails);
     dayLabel->setBuddy(cboDate);
     form->addRow(dayLabel, dateRow);
     cboMonth->setAccessibleName(QStringLiteral("Birth Month"));

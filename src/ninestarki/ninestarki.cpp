@@ -177,10 +177,18 @@ const KuaRow* kuaRow(int kua) {
 }
 
 std::optional<QString> elementDescription(const QString& element) {
-    for (const texts::ElementText& e : texts::elementTexts()) {
-        if (element == QLatin1String(e.name))
-            return QString::fromLatin1(e.personality) + TwoLines + QString::fromLatin1(e.compatible) +
-                   TwoLines + QString::fromLatin1(e.challenging);
+    static const std::array<QString, 5> descriptions = [] {
+        std::array<QString, 5> all;
+        for (size_t i = 0; i < all.size(); ++i) {
+            const texts::ElementText& e = texts::elementTexts()[i];
+            all[i] = QString::fromLatin1(e.personality) + TwoLines + QString::fromLatin1(e.compatible) + TwoLines +
+                     QString::fromLatin1(e.challenging);
+        }
+        return all;
+    }();
+    for (size_t i = 0; i < descriptions.size(); ++i) {
+        if (element == QLatin1String(texts::elementTexts()[i].name))
+            return descriptions[i];
     }
     return std::nullopt;
 }
@@ -225,22 +233,68 @@ void numberBlock(Runs& runs, int n, const QString& heading) {
 
 } // namespace
 
+namespace {
+
+// One of the three sections of the chart text: the number's line, its
+// introduction and its block.
+Runs chartSection(int kind, int n) {
+    struct Kind {
+        const char* title;
+        const char* reflects;
+        const char* introduction;
+        const char* heading;
+        int colour;
+    };
+    static const Kind kinds[3] = {
+        {"Your Principal Number: ", " ,which reflects your overall nature.", texts::PrincipalIntroduction,
+         "Significance of Principle Number: ", Navy},
+        {"Your Character Number: ", " ,which reflects your personality.", texts::CharacterIntroduction,
+         "Significance of Character Number: ", Maroon},
+        {"Your Energetic Number: ", " ,which reflects the inner person of you as perceived by others.",
+         texts::EnergeticIntroduction, "Significance of Energetic Number: ", Purple},
+    };
+    const Kind& k = kinds[kind];
+    Runs runs;
+    runs.reserve(13);
+    runs.push_back({QLatin1String(k.title) + number(n), true, k.colour});
+    runs.push_back({QLatin1String(k.reflects) + CrLf, false, k.colour});
+    runs.push_back({QLatin1String(k.introduction) + TwoLines, false, k.colour});
+    numberBlock(runs, n, QLatin1String(k.heading));
+    return runs;
+}
+
+// The sections of the numbers 1..9 never change: built once, then shared.
+const Runs& cachedSection(int kind, int n) {
+    static const std::array<std::array<Runs, 9>, 3> sections = [] {
+        std::array<std::array<Runs, 9>, 3> all;
+        for (int kind = 0; kind < 3; ++kind)
+            for (int n = 1; n <= 9; ++n)
+                all[kind][n - 1] = chartSection(kind, n);
+        return all;
+    }();
+    return sections[kind][n - 1];
+}
+
+void appendSection(Runs& runs, int kind, int n) {
+    if (n >= 1 && n <= 9) {
+        const Runs& section = cachedSection(kind, n);
+        runs.insert(runs.end(), section.begin(), section.end());
+    } else {
+        const Runs section = chartSection(kind, n);
+        runs.insert(runs.end(), section.begin(), section.end());
+    }
+}
+
+Runs buildRelationshipRuns(int principal);
+
+} // namespace
+
 Runs chartRuns(int principal, int character, int energetic) {
     Runs runs;
-    runs.reserve(36);
-    runs.push_back({QStringLiteral("Your Principal Number: ") + number(principal), true, Navy});
-    runs.push_back({QStringLiteral(" ,which reflects your overall nature.") + CrLf, false, Navy});
-    runs.push_back({QLatin1String(texts::PrincipalIntroduction) + TwoLines, false, Navy});
-    numberBlock(runs, principal, QStringLiteral("Significance of Principle Number: "));
-    runs.push_back({QStringLiteral("Your Character Number: ") + number(character), true, Maroon});
-    runs.push_back({QStringLiteral(" ,which reflects your personality.") + CrLf, false, Maroon});
-    runs.push_back({QLatin1String(texts::CharacterIntroduction) + TwoLines, false, Maroon});
-    numberBlock(runs, character, QStringLiteral("Significance of Character Number: "));
-    runs.push_back({QStringLiteral("Your Energetic Number: ") + number(energetic), true, Purple});
-    runs.push_back({QStringLiteral(" ,which reflects the inner person of you as perceived by others.") + CrLf,
-                    false, Purple});
-    runs.push_back({QLatin1String(texts::EnergeticIntroduction) + TwoLines, false, Purple});
-    numberBlock(runs, energetic, QStringLiteral("Significance of Energetic Number: "));
+    runs.reserve(39);
+    appendSection(runs, 0, principal);
+    appendSection(runs, 1, character);
+    appendSection(runs, 2, energetic);
     return runs;
 }
 
@@ -259,6 +313,18 @@ QString summaryCaption(int principal, int character, int energetic) {
 }
 
 Runs relationshipRuns(int principal) {
+    static const std::array<Runs, 9> cached = [] {
+        std::array<Runs, 9> all;
+        for (int p = 1; p <= 9; ++p)
+            all[p - 1] = buildRelationshipRuns(p);
+        return all;
+    }();
+    return principal >= 1 && principal <= 9 ? cached[principal - 1] : buildRelationshipRuns(principal);
+}
+
+namespace {
+
+Runs buildRelationshipRuns(int principal) {
     Runs runs;
     runs.reserve(14);
     runs.push_back({QStringLiteral("Partners who influence your energy level") + TwoLines, true, Navy});
@@ -293,6 +359,8 @@ Runs relationshipRuns(int principal) {
     }
     return runs;
 }
+
+} // namespace
 
 QString plainText(const Runs& runs) {
     qsizetype size = 0;

@@ -161,6 +161,18 @@ TEST_F(NineStarKiWindows, CalculateReportBackAndReopen) {
     EXPECT_EQ(display->findChild<vb::RichTextBox*>(QStringLiteral("RTBLoshu"))->Text(),
               ninestarki::plainText(expected.ChartRuns));
     EXPECT_EQ(mod9StarKiAstrology::BirthName, QStringLiteral("Ann Lee"));
+
+    // Saving the reopened reading again gives the same file.
+    const QString again = sv.tempPath(QStringLiteral("again.nsk"));
+    sv.saveAnswers.push_back(again);
+    sv.modalScripts.push_back([](QWidget& w) {
+        w.findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
+        static_cast<vb::Form&>(w).Unload();
+    });
+    display->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
+    QFile second(again);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), QByteArray("Dqq#Ohh\r\n6\r\nIheuxdu|\r\n4<:3\r\n"));
 }
 
 TEST_F(NineStarKiWindows, EntriesRefusedWithTheirMessages) {
