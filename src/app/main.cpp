@@ -1,5 +1,6 @@
 #include "birthstar/register.h"
 #include "flyingstar/register.h"
+#include "ninestarki/register.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("skyloom-star-astrology"));
     birthstar::registerReading();
     flyingstar::registerReading();
+    ninestarki::registerReading();
     if (!shell::startProgram())
         return 0;
     return app.exec();
