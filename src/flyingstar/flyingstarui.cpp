@@ -58,17 +58,7 @@ void addMakeMoneyMenu(QMenuBar* bar) {
 }
 
 QWidget* makeOfferLabels(QWidget* parent) {
-    auto* frame = new QWidget(parent);
-    frame->setObjectName(QStringLiteral("fraFullBrand"));
-    auto* stack = new QStackedLayout(frame);
-    stack->setStackingMode(QStackedLayout::StackOne);
-    auto* cobrand = shell::makeCoBrandLabel(frame, QStringLiteral("lblCobrand"), true);
-    auto* fullBrand = shell::makeFullBrandLabel(frame);
-    stack->addWidget(cobrand);
-    stack->addWidget(fullBrand);
-    stack->setCurrentWidget(fullBrand);
-    frame->setMinimumHeight(48);
-    return frame;
+    return shell::makeOfferFrame(parent, true, true).frame;
 }
 
 } // namespace flyingstar::ui

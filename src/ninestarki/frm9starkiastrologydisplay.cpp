@@ -205,18 +205,7 @@ frm9StarKiAstrologyDisplay::frm9StarKiAstrologyDisplay() {
     buttons->addStretch();
     column->addLayout(buttons);
 
-    auto* fraFullBrand = new QWidget(central);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    auto* offers = new QStackedLayout(fraFullBrand);
-    vb::ClickLabel* lblCobrand = shell::makeCoBrandLabel(fraFullBrand);
-    vb::ClickLabel* lblFullBrand = shell::makeFullBrandLabel(fraFullBrand);
-    for (vb::ClickLabel* l : {lblCobrand, lblFullBrand}) {
-        l->setTextFormat(Qt::PlainText);
-        l->setStyleSheet(QStringLiteral("color: navy;"));
-        offers->addWidget(l);
-    }
-    offers->setCurrentWidget(lblFullBrand);
-    column->addWidget(fraFullBrand);
+    column->addWidget(shell::makeOfferFrame(central, true, false, QStringLiteral("color: navy;")).frame);
     vb::ClickLabel* label61 = shell::makeHomePageLabel(central, QStringLiteral("Label61"));
     label61->setTextFormat(Qt::PlainText);
     label61->setStyleSheet(QStringLiteral("color: maroon;"));

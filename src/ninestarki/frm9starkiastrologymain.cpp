@@ -107,18 +107,7 @@ frm9StarKiAstrologyMain::frm9StarKiAstrologyMain() {
     connect(cmdProceed, &QPushButton::clicked, this, [this] { cmdProceed_Click(); });
     connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
 
-    auto* fraFullBrand = new QWidget(central);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    auto* offers = new QStackedLayout(fraFullBrand);
-    vb::ClickLabel* lblCobrand = shell::makeCoBrandLabel(fraFullBrand);
-    vb::ClickLabel* lblFullBrand = shell::makeFullBrandLabel(fraFullBrand);
-    for (vb::ClickLabel* l : {lblCobrand, lblFullBrand}) {
-        l->setTextFormat(Qt::PlainText);
-        l->setStyleSheet(QStringLiteral("color: navy;"));
-        offers->addWidget(l);
-    }
-    offers->setCurrentWidget(lblFullBrand);
-    column->addWidget(fraFullBrand);
+    column->addWidget(shell::makeOfferFrame(central, true, false, QStringLiteral("color: navy;")).frame);
     vb::ClickLabel* label14 = shell::makeHomePageLabel(central, QStringLiteral("Label14"));
     vb::ClickLabel* label3 = shell::makeHomePageLabel(central, QStringLiteral("Label3"));
     label3->setText(QStringLiteral("Visit us at %1 for more free astrology software.").arg(modHelp::SiteAddress()));

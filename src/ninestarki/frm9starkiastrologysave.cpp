@@ -64,18 +64,7 @@ frm9StarKiAstrologySave::frm9StarKiAstrologySave() {
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
 
-    auto* fraFullBrand = new QWidget(central);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    auto* offers = new QStackedLayout(fraFullBrand);
-    vb::ClickLabel* lblCobrand = shell::makeCoBrandLabel(fraFullBrand);
-    vb::ClickLabel* lblFullBrand = shell::makeFullBrandLabel(fraFullBrand);
-    for (vb::ClickLabel* l : {lblCobrand, lblFullBrand}) {
-        l->setTextFormat(Qt::PlainText);
-        l->setStyleSheet(QStringLiteral("color: navy;"));
-        offers->addWidget(l);
-    }
-    offers->setCurrentWidget(lblFullBrand);
-    column->addWidget(fraFullBrand);
+    column->addWidget(shell::makeOfferFrame(central, true, false, QStringLiteral("color: navy;")).frame);
     vb::ClickLabel* label1 = shell::makeHomePageLabel(central, QStringLiteral("Label1"));
     label1->setText(QStringLiteral("Visit us at %1 for more free astrology software.").arg(modHelp::SiteAddress()));
     vb::ClickLabel* label14 = shell::makeHomePageLabel(central, QStringLiteral("Label14"));

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,19 +80,9 @@ frmMain::frmMain() {
         column->addWidget(frame);
     }
 
-    fraFullBrand = new QWidget(central);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    auto* stack = new QStackedLayout(fraFullBrand);
-    stack->setStackingMode(QStackedLayout::StackOne);
-    lblCobrand = shell::makeCoBrandLabel(fraFullBrand);
-    lblFullBrand = shell::makeFullBrandLabel(fraFullBrand);
-    for (auto* l : {lblCobrand, lblFullBrand})
-        l->setStyleSheet(QStringLiteral("color: white;"));
-    stack->addWidget(lblCobrand);
-    stack->addWidget(lblFullBrand);
-    stack->setCurrentWidget(lblFullBrand);  // designed with the fully-branded offer in front
-    fraFullBrand->setMinimumHeight(48);
-    column->addWidget(fraFullBrand);
+    // Designed with the fully-branded offer in front.
+    offers = shell::makeOfferFrame(central, true, false, QStringLiteral("color: white;"));
+    column->addWidget(offers.frame);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("nuFile"));

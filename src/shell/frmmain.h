@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/forms.h"
+#include "shell/shellui.h"
 
 #include <QPushButton>
 
@@ -18,7 +19,5 @@ public:
     void Form_Unload(int& cancel) override;
 
     QPushButton* cmdSelectOption[5] = {};
-    vb::ClickLabel* lblCobrand = nullptr;
-    vb::ClickLabel* lblFullBrand = nullptr;
-    QWidget* fraFullBrand = nullptr;
+    shell::OfferFrame offers;  // fraFullBrand with lblCobrand and lblFullBrand
 };

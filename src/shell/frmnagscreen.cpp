@@ -11,7 +11,6 @@
 #include "platform/services.h"
 
 #include <QLabel>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 frmNagScreen::frmNagScreen() {
@@ -29,15 +28,8 @@ frmNagScreen::frmNagScreen() {
     column->addWidget(picNagscreenIcon);
     column->addWidget(lblNagScreenCaption);
     column->addWidget(Label2);
-    fraFullBrand = new QWidget(central);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    auto* stack = new QStackedLayout(fraFullBrand);
-    lblCobrand = shell::makeCoBrandLabel(fraFullBrand);
-    lblFullBrand = shell::makeFullBrandLabel(fraFullBrand);
-    stack->addWidget(lblCobrand);
-    stack->addWidget(lblFullBrand);
-    stack->setCurrentWidget(lblFullBrand);
-    column->addWidget(fraFullBrand);
+    offers = shell::makeOfferFrame(central);
+    column->addWidget(offers.frame);
     column->addWidget(new shell::ReferAFriendFrame(central));
     IMGIcon = shell::programWindowIcon();
 }
@@ -68,22 +60,17 @@ void frmNagScreen::Form_Unload(int& cancel) {
     modHelp::UnloadAllAndEnd();
 }
 
-static void bringToFront(QWidget* frame, QWidget* label) {
-    if (auto* stack = qobject_cast<QStackedLayout*>(frame->layout()))
-        stack->setCurrentWidget(label);
-}
-
 void frmNagScreen::CoBrand_Randomize() {
     const float r = vb::services().rnd();
     const int n = int(cal::roundHalfEven(6.0f * r + 1.0f));
     CoBrandChoice = short(n);
     if (n == 2 || n == 4 || n == 6) {
-        bringToFront(fraFullBrand, lblFullBrand);
+        offers.bringToFront(offers.lblFullBrand);
         if (auto* m = vb::Forms::find<frmMain>())
-            bringToFront(m->fraFullBrand, m->lblFullBrand);
+            m->offers.bringToFront(m->offers.lblFullBrand);
     } else if (n == 1 || n == 3 || n == 5) {
-        bringToFront(fraFullBrand, lblCobrand);
+        offers.bringToFront(offers.lblCobrand);
         if (auto* m = vb::Forms::find<frmMain>())
-            bringToFront(m->fraFullBrand, m->lblCobrand);
+            m->offers.bringToFront(m->offers.lblCobrand);
     }
 }

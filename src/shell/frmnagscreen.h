@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/forms.h"
+#include "shell/shellui.h"
 
 #include <QIcon>
 
@@ -19,8 +20,6 @@ public:
     QLabel* lblNagScreenCaption = nullptr;
     QLabel* picNagscreenIcon = nullptr;
     QLabel* Label2 = nullptr;
-    QWidget* fraFullBrand = nullptr;
-    vb::ClickLabel* lblCobrand = nullptr;
-    vb::ClickLabel* lblFullBrand = nullptr;
+    shell::OfferFrame offers;  // fraFullBrand with lblCobrand and lblFullBrand
     QIcon IMGIcon;  // its first picture: the program icon
 };

@@ -8,6 +8,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedLayout>
 #include <map>
 
 namespace shell {
@@ -74,6 +75,29 @@ vb::ClickLabel* makeFullBrandLabel(QWidget* parent, const QString& objectName) {
 
 vb::ClickLabel* makeHomePageLabel(QWidget* parent, const QString& objectName) {
     return linkLabel(parent, objectName, forumBannerCaption(), &modHelp::GoToHomePage);
+}
+
+void OfferFrame::bringToFront(vb::ClickLabel* label) const {
+    if (auto* stack = qobject_cast<QStackedLayout*>(frame->layout()))
+        stack->setCurrentWidget(label);
+}
+
+OfferFrame makeOfferFrame(QWidget* parent, bool fullBrandInFront, bool flyingStar, const QString& styleSheet) {
+    OfferFrame o;
+    o.frame = new QWidget(parent);
+    o.frame->setObjectName(QStringLiteral("fraFullBrand"));
+    auto* stack = new QStackedLayout(o.frame);
+    stack->setStackingMode(QStackedLayout::StackOne);
+    o.lblCobrand = makeCoBrandLabel(o.frame, QStringLiteral("lblCobrand"), flyingStar);
+    o.lblFullBrand = makeFullBrandLabel(o.frame);
+    for (vb::ClickLabel* l : {o.lblCobrand, o.lblFullBrand}) {
+        if (!styleSheet.isEmpty())
+            l->setStyleSheet(styleSheet);
+        stack->addWidget(l);
+    }
+    stack->setCurrentWidget(fullBrandInFront ? o.lblFullBrand : o.lblCobrand);
+    o.frame->setMinimumHeight(48);
+    return o;
 }
 
 void showMainWindow() {

@@ -38,6 +38,18 @@ vb::ClickLabel* makeCoBrandLabel(QWidget* parent, const QString& objectName = QS
 vb::ClickLabel* makeFullBrandLabel(QWidget* parent, const QString& objectName = QStringLiteral("lblFullBrand"));
 vb::ClickLabel* makeHomePageLabel(QWidget* parent, const QString& objectName);
 
+// The two promotional offers lying one over the other at the same place, so that
+// only the one in front is seen and takes the clicks.
+struct OfferFrame {
+    QWidget* frame = nullptr;             // "fraFullBrand"
+    vb::ClickLabel* lblCobrand = nullptr;
+    vb::ClickLabel* lblFullBrand = nullptr;
+    // Brings one of the two labels to the front.
+    void bringToFront(vb::ClickLabel* label) const;
+};
+OfferFrame makeOfferFrame(QWidget* parent, bool fullBrandInFront = true, bool flyingStar = false,
+                          const QString& styleSheet = QString());
+
 // The main window, shown modeless (it is loaded for the whole run).
 void showMainWindow();
 void hideMainWindow();

@@ -63,10 +63,10 @@ TEST_F(StartupTest, CoBrandDrawOrdersTheOffers) {
         sv.randomValues = {row.r};
         start.CoBrand_Randomize();
         EXPECT_EQ(start.CoBrandChoice, row.n) << row.r;
-        QWidget* expected = row.coBrandFront ? static_cast<QWidget*>(main.lblCobrand) : main.lblFullBrand;
-        EXPECT_EQ(frontLabel(main.fraFullBrand), expected) << row.r;
-        EXPECT_EQ(frontLabel(start.fraFullBrand),
-                  row.coBrandFront ? static_cast<QWidget*>(start.lblCobrand) : start.lblFullBrand);
+        QWidget* expected = row.coBrandFront ? static_cast<QWidget*>(main.offers.lblCobrand) : main.offers.lblFullBrand;
+        EXPECT_EQ(frontLabel(main.offers.frame), expected) << row.r;
+        EXPECT_EQ(frontLabel(start.offers.frame),
+                  row.coBrandFront ? static_cast<QWidget*>(start.offers.lblCobrand) : start.offers.lblFullBrand);
         delete &start;
         vb::Forms::unload(&main);
     }
