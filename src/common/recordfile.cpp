@@ -1,8 +1,8 @@
 #include "common/recordfile.h"
+#include "common/savefile.h"
 #include "common/textcodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace record {
 
@@ -21,25 +21,7 @@ QByteArray encode(const QStringList& fields) {
 }
 
 bool write(const QString& path, const QStringList& fields, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = encode(fields);
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return savefile::writeAtomically(path, encode(fields), error);
 }
 
 std::optional<QStringList> read(const QString& path, int maxLines) {

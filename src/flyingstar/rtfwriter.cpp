@@ -1,9 +1,9 @@
 #include "flyingstar/rtfwriter.h"
+#include "common/savefile.h"
 #include "platform/richtextbox.h"
 
 #include <QColor>
 #include <QFont>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
@@ -155,25 +155,7 @@ QByteArray fromBox(const vb::RichTextBox& box) {
 }
 
 bool save(const vb::RichTextBox& box, const QString& path, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = fromBox(box);
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return savefile::writeAtomically(path, fromBox(box), error);
 }
 
 } // namespace rtf
