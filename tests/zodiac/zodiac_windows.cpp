@@ -12,6 +12,9 @@
 
 void ZodiacTest::SetUp() {
     FormsTest::SetUp();
+    // Regional dates are checked in the US form unless a test chooses another.
+    savedLocale_ = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     zodiac::registerReading();
     using namespace modChineseStar;
     for (QString* field : {&BirthName, &Sex, &BirthDay, &BirthMonthName, &BirthYear, &ChineseSign,
@@ -21,7 +24,7 @@ void ZodiacTest::SetUp() {
 }
 
 void ZodiacTest::TearDown() {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale::setDefault(savedLocale_);
     FormsTest::TearDown();
 }
 

@@ -6,8 +6,16 @@
 #include "zodiac/frmchinesezodiacandstarsignsmain.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <ostream>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 struct Entries {
     const char* name;
@@ -28,4 +36,7 @@ protected:
     void enter(frmChineseZodiacAndStarSignsMain& w, const Entries& e);
     // Enters and presses Proceed.
     void proceed(const Entries& e);
+
+private:
+    QLocale savedLocale_;
 };
