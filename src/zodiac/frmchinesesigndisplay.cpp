@@ -72,6 +72,7 @@ frmChineseSignDisplay::frmChineseSignDisplay() {
     txtChineseElement = new QPlainTextEdit(fraStarUserDetails);
     txtChineseElement->setObjectName(QStringLiteral("txtChineseElement"));
     txtChineseElement->setReadOnly(true);
+    txtChineseElement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtChineseElement->setTabChangesFocus(true);
     details->addWidget(txtChineseElement, 5, 0, 1, 2);
     top->addWidget(fraStarUserDetails, 2);

@@ -52,7 +52,7 @@ void frmChineseSignSave::Form_Load() {
         report::addRun(*RTB, run.text + end.repeated(run.lineEnds), true, run.colour);
         RTB->setSelBold(false);
     }
-    RTB->moveToEnd();
+    RTB->moveCursor(QTextCursor::Start);
     zodiac::guardReportBox(RTB);
 }
 

@@ -51,7 +51,7 @@ void frmStarSignSave::Form_Load() {
         report::addRun(*RTB, run.text + end.repeated(run.lineEnds), true, run.colour);
         RTB->setSelBold(false);
     }
-    RTB->moveToEnd();
+    RTB->moveCursor(QTextCursor::Start);
     zodiac::guardReportBox(RTB);
 }
 

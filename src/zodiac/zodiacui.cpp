@@ -40,7 +40,11 @@ QPlainTextEdit* addField(QGridLayout* grid, QWidget* parent, const QString& boxN
     auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    label->setMinimumWidth(120);
+    label->setMaximumWidth(170);
     auto* box = new QPlainTextEdit(parent);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setObjectName(boxName);
     box->setReadOnly(true);
     box->setTabChangesFocus(true);

@@ -206,3 +206,16 @@ TEST_F(ZodiacTest, AnotherRegionalFormatGivesTheSameSignsAndDates) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZodiacTest, ClosingTheInputWindowShowsTheMainWindow) {
+    auto& input = openInput();
+    enter(input, {"Ann", 1, "5", "March", "1990", 1});
+    input.close();
+    EXPECT_FALSE(vb::Forms::isLoaded<frmChineseZodiacAndStarSignsMain>());
+    EXPECT_TRUE(vb::Forms::get<frmMain>().isVisible());
+    EXPECT_TRUE(openInput().txtName->text().isEmpty());
+}
+
+} // namespace
