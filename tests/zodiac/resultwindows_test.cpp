@@ -11,12 +11,15 @@
 #include "common/palette.h"
 #include "platform/richtextbox.h"
 #include "shell/frmmain.h"
+#include "shell/modhelp.h"
+#include "platform/controls.h"
 #include "shell/frmnagscreen2.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -277,6 +280,60 @@ TEST_F(ZodiacTest, ReportBoxGuardsTheClipboard) {
     const int afterMouse = sv.clipboardClears;
     emit save->RTB->Click();
     EXPECT_EQ(sv.clipboardClears, afterMouse + 1);
+}
+
+} // namespace
+
+namespace {
+
+// Every window's promotional labels and Help menu open their pages.
+TEST_F(ZodiacTest, LinksOpenTheirPages) {
+    proceed({"Ann", 1, "5", "March", "1990", 1});
+    vb::Forms::get<frmStarSignDisplay>().cmdPrint->click();
+    proceed({"Bo", 0, "5", "May", "1975", 0});
+    vb::Forms::get<frmChineseSignDisplay>().cmdPrint->click();
+    auto& input = openInput();
+
+    const struct {
+        QWidget* window;
+        const char* control;
+        const char* page;
+    } links[] = {
+        {&input, "Label61", "home-page"},
+        {&input, "lblCobrand", "co-brand"},
+        {&input, "lblFullBrand", "fully-branded"},
+        {&vb::Forms::get<frmStarSignDisplay>(), "Label14", "home-page"},
+        {&vb::Forms::get<frmStarSignDisplay>(), "lblCobrand", "co-brand"},
+        {&vb::Forms::get<frmStarSignDisplay>(), "lblFullBrand", "fully-branded"},
+        {&vb::Forms::get<frmStarSignDisplay>(), "mnuVisit", "home-page"},
+        {&vb::Forms::get<frmStarSignDisplay>(), "mnuOnline", "help-web-page"},
+        {&vb::Forms::get<frmStarSignDisplay>(), "mnuUpdate", "download-web-page"},
+        {&vb::Forms::get<frmStarSignDisplay>(), "mnuMakeMoney", "fully-branded"},
+        {&vb::Forms::get<frmChineseSignDisplay>(), "Label14", "home-page"},
+        {&vb::Forms::get<frmChineseSignDisplay>(), "lblCobrand", "co-brand"},
+        {&vb::Forms::get<frmChineseSignDisplay>(), "lblFullBrand", "fully-branded"},
+        {&vb::Forms::get<frmChineseSignDisplay>(), "mnuMakeMoney", "fully-branded"},
+        {&vb::Forms::get<frmChineseSignDisplay>(), "mnuUpdate", "download-web-page"},
+        {&vb::Forms::get<frmStarSignSave>(), "Label3", "home-page"},
+        {&vb::Forms::get<frmStarSignSave>(), "Label14", "home-page"},
+        {&vb::Forms::get<frmStarSignSave>(), "lblCobrand", "co-brand"},
+        {&vb::Forms::get<frmChineseSignSave>(), "Label1", "home-page"},
+        {&vb::Forms::get<frmChineseSignSave>(), "Label14", "home-page"},
+        {&vb::Forms::get<frmChineseSignSave>(), "lblFullBrand", "fully-branded"},
+    };
+    for (const auto& link : links) {
+        sv.openedUrls.clear();
+        if (auto* label = link.window->findChild<vb::ClickLabel*>(QString::fromLatin1(link.control)))
+            emit label->clicked();
+        else if (auto* action = link.window->findChild<QAction*>(QString::fromLatin1(link.control)))
+            action->trigger();
+        else
+            ADD_FAILURE() << link.window->objectName().toStdString() << " lacks " << link.control;
+        ASSERT_EQ(sv.openedUrls.size(), 1u) << link.control;
+        EXPECT_EQ(sv.openedUrls[0], modHelp::PageAddress(QString::fromLatin1(link.page)))
+            << link.window->objectName().toStdString() << " " << link.control;
+    }
+    EXPECT_EQ(input.findChild<QMenuBar*>(), nullptr);  // the input window has no menu bar
 }
 
 } // namespace
