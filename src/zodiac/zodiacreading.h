@@ -10,6 +10,8 @@ namespace modChineseStar {
 
 extern QString BirthName, Sex, BirthDay, BirthMonthName, BirthYear;
 extern QDate BirthDate;
+// The Chinese New Year table, filled when the input window loads: row r holds the
+// first and last day of the Chinese year zodiac::FirstChineseYear + r (1935..2050).
 extern std::vector<QDate> NewYearStart, NewYearEnd;
 
 // Chinese sign and its description fields.

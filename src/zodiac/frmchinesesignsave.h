@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/forms.h"
+
+class QPushButton;
+namespace vb { class ClickLabel; class RichTextBox; }
+
+// The Chinese sign report: the reading as coloured text to print, and the chi
+// record file of the entered data.
+class frmChineseSignSave : public vb::Form {
+    Q_OBJECT
+public:
+    frmChineseSignSave();
+
+    void Form_Load() override;
+    void cmdPrint_Click();
+    void cmdSave_Click();
+
+    vb::RichTextBox* RTB = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    vb::ClickLabel* Label1 = nullptr;
+    vb::ClickLabel* Label14 = nullptr;
+    vb::ClickLabel* lblCobrand = nullptr;
+    vb::ClickLabel* lblFullBrand = nullptr;
+};
