@@ -1,7 +1,9 @@
 #include "birthstar/register.h"
 #include "flyingstar/register.h"
 #include "ninestarki/register.h"
+#include "purplestar/chart/register.h"
 #include "shell/startup.h"
+#include "zodiac/register.h"
 
 #include <QApplication>
 
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
     birthstar::registerReading();
     flyingstar::registerReading();
     ninestarki::registerReading();
+    purplestar::registerReading();
+    zodiac::registerReading();
     if (!shell::startProgram())
         return 0;
     return app.exec();
