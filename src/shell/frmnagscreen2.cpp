@@ -82,7 +82,6 @@ void frmNagScreen2::Form_Load() {
     Label2->setText(shell::drawSupportMessage());
     // Topmost, without moving, resizing or activating it.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 void frmNagScreen2::Form_Unload(int& cancel) {
