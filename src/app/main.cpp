@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skyloom-star-astrology"));
     QApplication::setOrganizationName(QStringLiteral("skyloom-star-astrology"));
+    // The program ends only through its closing window (or a refused start).
+    QApplication::setQuitOnLastWindowClosed(false);
     birthstar::registerReading();
     flyingstar::registerReading();
     ninestarki::registerReading();
