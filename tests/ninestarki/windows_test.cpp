@@ -189,10 +189,16 @@ TEST_F(NineStarKiWindows, EntriesRefusedWithTheirMessages) {
         SCOPED_TRACE(r.message);
         sv.messages.clear();
         enter(input, QString::fromLatin1(r.name), r.day, QString::fromLatin1(r.month), r.year);
+        auto* proceed = input.findChild<QPushButton*>(QStringLiteral("cmdProceed"));
+        proceed->setFocus();
         calculate(input);
         ASSERT_EQ(sv.messages.size(), 1u);
         EXPECT_EQ(sv.messages[0].text, QLatin1String(r.message));
         EXPECT_EQ(sv.messages[0].icon, r.icon);
+        // Only the missing name sends the focus back to its box.
+        const bool noName = r.icon == vb::MsgIcon::Critical;
+        EXPECT_EQ(input.focusWidget(),
+                  noName ? static_cast<QWidget*>(input.findChild<QLineEdit*>(QStringLiteral("txtName"))) : proceed);
         EXPECT_TRUE(input.isVisible());
         EXPECT_FALSE(vb::Forms::isLoaded<frm9StarKiAstrologyDisplay>());
     }
