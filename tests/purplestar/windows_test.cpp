@@ -159,6 +159,7 @@ TEST_F(PurpleStarWindows, ValidationOrderAndMessages) {
     for (const Row& r : rows) {
         sv.messages.clear();
         enter(QString::fromLatin1(r.name), r.day, r.month, r.year, 12, 0);
+        input().cmdOpen->setFocus();
         generate();
         const std::string what = std::string(r.name) + " " + std::to_string(r.day) + "/" + std::to_string(r.month) +
                                  "/" + std::to_string(r.year);
@@ -171,6 +172,10 @@ TEST_F(PurpleStarWindows, ValidationOrderAndMessages) {
             EXPECT_EQ(sv.messages[0].text, r.message) << what;
             EXPECT_EQ(sv.messages[0].icon, vb::MsgIcon::Information) << what;
             EXPECT_EQ(display(), nullptr) << what;
+            // The focus goes to the entry at fault; the entries stay as they were.
+            QWidget* atFault = r.message == name ? static_cast<QWidget*>(input().txtName) : input().cmbDate;
+            EXPECT_EQ(input().focusWidget(), atFault) << what;
+            EXPECT_EQ(input().cmbDate->currentIndex(), r.day - 1) << what;
         }
     }
 }
