@@ -10,7 +10,6 @@
 #include "shell/shellui.h"
 
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -180,14 +179,9 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
     buttons->addStretch(1);
     outer->addWidget(shell::makeHomePageLabel(central, QStringLiteral("Label61")));
 
-    auto* fraFullBrand = new QGroupBox(central);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    auto* brand = new QVBoxLayout(fraFullBrand);
-    brand->addWidget(shell::makeCoBrandLabel(fraFullBrand, QStringLiteral("lblCobrand1")));
-    brand->addWidget(shell::makeFullBrandLabel(fraFullBrand));
-    for (auto* l : fraFullBrand->findChildren<QLabel*>())
-        l->setStyleSheet(QStringLiteral("color: blue;"));
-    outer->addWidget(fraFullBrand);
+    const shell::OfferFrame offers = shell::makeOfferFrame(central, true, false, QStringLiteral("color: blue;"));
+    offers.lblCobrand->setObjectName(QStringLiteral("lblCobrand1"));
+    outer->addWidget(offers.frame);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));

@@ -147,15 +147,8 @@ frmBirthStarMain::frmBirthStarMain() {
     connect(cmdRashi, &QPushButton::clicked, this, [this] { cmdRashi_Click(); });
     connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
 
-    auto* fraFullBrand = new QGroupBox(central);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    auto* brand = new QVBoxLayout(fraFullBrand);
-    brand->addWidget(shell::makeCoBrandLabel(fraFullBrand));
-    brand->addWidget(shell::makeFullBrandLabel(fraFullBrand));
-    for (auto* l : fraFullBrand->findChildren<QLabel*>())
-        l->setStyleSheet(QStringLiteral("color: blue;"));
     column->addStretch(1);
-    column->addWidget(fraFullBrand);
+    column->addWidget(shell::makeOfferFrame(central, true, false, QStringLiteral("color: blue;")).frame);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));

@@ -11,7 +11,6 @@
 #include "shell/modrtb.h"
 #include "shell/shellui.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -122,14 +121,7 @@ frmBirthStarSave::frmBirthStarSave() {
          QStringLiteral("Click Here To Visit ") + modHelp::SiteAddress() + QStringLiteral(" Now"));
     link(QStringLiteral("Label14"), birthstar::texts::reportSlogan());
 
-    auto* fraFullBrand = new QGroupBox(central);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    auto* brand = new QVBoxLayout(fraFullBrand);
-    brand->addWidget(shell::makeCoBrandLabel(fraFullBrand));
-    brand->addWidget(shell::makeFullBrandLabel(fraFullBrand));
-    for (auto* l : fraFullBrand->findChildren<QLabel*>())
-        l->setStyleSheet(QStringLiteral("color: blue;"));
-    column->addWidget(fraFullBrand);
+    column->addWidget(shell::makeOfferFrame(central, true, false, QStringLiteral("color: blue;")).frame);
     resize(640, 560);
 }
 

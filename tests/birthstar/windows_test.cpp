@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedLayout>
 #include <QTest>
 
 namespace deg = modBirthStarNakshatraDegree;
@@ -265,4 +266,33 @@ TEST_F(BirthStarWindowsTest, LinkLabelsAndMenusOpenTheirPages) {
         EXPECT_EQ(w->findChild<QAction*>("mnuUpdate")->text(), "Check for Software &Update");
     EXPECT_EQ(report->findChild<QLabel*>("Label3")->text(),
               "Click Here To Visit " + modHelp::SiteAddress() + " Now");
+}
+
+TEST_F(BirthStarWindowsTest, OfferLabelsLieTogetherWithOneInFront) {
+    setReading("Moola");
+    struct Offers {
+        vb::Form* window;
+        const char* coBrand;
+    };
+    const Offers windows[] = {
+        {&vb::Forms::get<frmBirthStarMain>(), "lblCobrand"},
+        {&vb::Forms::get<frmBirthStarDisplay>(), "lblCobrand1"},
+        {&vb::Forms::get<frmBirthStarSave>(), "lblCobrand"},
+    };
+    for (const Offers& o : windows) {
+        SCOPED_TRACE(o.window->objectName().toStdString());
+        o.window->Show();
+        auto* frame = o.window->findChild<QWidget*>("fraFullBrand");
+        ASSERT_TRUE(frame);
+        auto* coBrand = frame->findChild<vb::ClickLabel*>(o.coBrand);
+        auto* fullBrand = frame->findChild<vb::ClickLabel*>("lblFullBrand");
+        ASSERT_TRUE(coBrand && fullBrand);
+        // Stacked at one place: the fully-branded offer is seen, the co-brand offer behind it is not.
+        auto* stack = qobject_cast<QStackedLayout*>(frame->layout());
+        ASSERT_TRUE(stack);
+        EXPECT_GE(stack->indexOf(coBrand), 0);
+        EXPECT_EQ(stack->currentWidget(), fullBrand);
+        EXPECT_TRUE(fullBrand->isVisible());
+        EXPECT_FALSE(coBrand->isVisible());
+    }
 }
