@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <QStackedLayout>
 
 namespace zodiac {
 
@@ -58,18 +57,10 @@ QPlainTextEdit* addField(QGridLayout* grid, QWidget* parent, const QString& boxN
 }
 
 QWidget* makeOfferLabels(QWidget* parent, vb::ClickLabel** coBrand, vb::ClickLabel** fullBrand) {
-    auto* holder = new QWidget(parent);
-    auto* stack = new QStackedLayout(holder);
-    stack->setStackingMode(QStackedLayout::StackOne);
-    *coBrand = shell::makeCoBrandLabel(holder);
-    *fullBrand = shell::makeFullBrandLabel(holder);
-    for (auto* l : {*coBrand, *fullBrand}) {
-        l->setStyleSheet(QStringLiteral("color: white;"));
-        stack->addWidget(l);
-    }
-    stack->setCurrentWidget(*fullBrand);
-    holder->setMinimumHeight(44);
-    return holder;
+    const shell::OfferFrame offers = shell::makeOfferFrame(parent, true, false, QStringLiteral("color: white;"));
+    *coBrand = offers.lblCobrand;
+    *fullBrand = offers.lblFullBrand;
+    return offers.frame;
 }
 
 void addResultMenus(QMenuBar* bar, std::function<void()> print, std::function<void()> back,

@@ -128,12 +128,11 @@ frmPurpleStarAstrologyMain::frmPurpleStarAstrologyMain() {
     Label61 = shell::makeHomePageLabel(central, QStringLiteral("Label61"));
     Label61->setStyleSheet(QStringLiteral("color: rgb(128, 0, 128); text-decoration: underline;"));
     column->addWidget(Label61);
-    auto* brands = new QHBoxLayout;
-    lblCobrand = shell::makeCoBrandLabel(central);
-    lblFullBrand = shell::makeFullBrandLabel(central);
-    brands->addWidget(lblCobrand);
-    brands->addWidget(lblFullBrand);
-    column->addLayout(brands);
+    // The two offers lie at the same place; only the one in front shows.
+    const shell::OfferFrame offers = shell::makeOfferFrame(central);
+    lblCobrand = offers.lblCobrand;
+    lblFullBrand = offers.lblFullBrand;
+    column->addWidget(offers.frame);
 
     vb::onKeyPress(txtName, [this](int& k) { txtName_KeyPress(k); });
     connect(txtName, &QLineEdit::textEdited, this, [this](const QString& t) { FilterPastedName(t); });
