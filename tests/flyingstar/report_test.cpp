@@ -2,11 +2,13 @@
 #include "flyingstar/frmflyingstardisplay.h"
 #include "flyingstar/frmflyingstasave.h"
 #include "flyingstar/rtfwriter.h"
+#include "platform/controls.h"
 #include "platform/richtextbox.h"
 #include "shell/modrtb.h"
 #include "support/scripted_services.h"
 #include "rtf_support.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QMenuBar>
 
 namespace {
 
@@ -169,4 +172,27 @@ TEST_F(FlyingStarReport, CancelIsSilentAndAFailureIsReported) {
     EXPECT_EQ(sv.messages[0].icon, vb::MsgIcon::Critical);
     EXPECT_TRUE(sv.messages[0].text.contains(bad));
     EXPECT_FALSE(QFile::exists(bad));
+}
+
+TEST_F(FlyingStarReport, FilePrintOpensItAndItsLabelsOpenTheirPages) {
+    auto& input = vb::Forms::get<frmFlyingStaMain>();
+    input.txtFirstName->setText(QStringLiteral("A"));
+    input.cmdNext->click();
+    vb::Forms::find<frmFlyingStarDisplay>()->findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
+    frmFlyingStaSave* r = vb::Forms::find<frmFlyingStaSave>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(sv.modalRuns, 1);
+    EXPECT_EQ(r->RTB->runs().size(), 16u);
+    EXPECT_EQ(r->findChild<QMenuBar*>(), nullptr);
+
+    struct Case { const char* label; const char* page; };
+    const Case cases[] = {{"Label1", "home-page"}, {"Label14", "home-page"}, {"Label7", "fully-branded"}};
+    for (const Case& c : cases) {
+        sv.openedUrls.clear();
+        auto* label = r->findChild<vb::ClickLabel*>(QLatin1String(c.label));
+        ASSERT_NE(label, nullptr) << c.label;
+        emit label->clicked();
+        ASSERT_EQ(sv.openedUrls.size(), 1u) << c.label;
+        EXPECT_TRUE(sv.openedUrls[0].endsWith(QStringLiteral("?page=") + QLatin1String(c.page))) << c.label;
+    }
 }
