@@ -121,10 +121,12 @@ bool printToDefaultPrinter(const RichTextBox& box) {
 }
 
 bool printWithDialog(const RichTextBox& box) {
-    std::optional<PrintChoice> choice = services().printDialog(box.textCursor().hasSelection());
+    const bool hasSelection = box.textCursor().hasSelection();
+    std::optional<PrintChoice> choice = services().printDialog(hasSelection);
     if (!choice || !choice->printer)
         return false;
-    box.printTo(*choice->printer, choice->selectionOnly);
+    // The selection when there is one, whatever range the dialog shows.
+    box.printTo(*choice->printer, hasSelection);
     return true;
 }
 

@@ -72,7 +72,7 @@ private:
 // Prints the whole box to the default printer without a dialog. With no printer
 // installed, the user is told and false is returned.
 bool printToDefaultPrinter(const RichTextBox& box);
-// Shows the print dialog and prints the selection when one is chosen, else all.
+// Shows the print dialog and prints the selection when there is one, else all.
 // Cancel prints nothing. Returns whether something was printed.
 bool printWithDialog(const RichTextBox& box);
 

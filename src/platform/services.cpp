@@ -153,6 +153,7 @@ std::optional<PrintChoice> QtServices::printDialog(bool hasSelection) {
     QPrintDialog dialog(printer.get());
     QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
     options.setFlag(QAbstractPrintDialog::PrintSelection, hasSelection);
+    options.setFlag(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOptions(options);
     if (hasSelection)
         printer->setPrintRange(QPrinter::Selection);

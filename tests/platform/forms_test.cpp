@@ -4,7 +4,9 @@
 #include "support/scripted_services.h"
 
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QTextCursor>
 #include <QTest>
 
 namespace {
@@ -194,4 +196,21 @@ TEST_F(FormsTest, PrintingWithoutPrinterTellsTheUser) {
     sv.printDialogAnswers.push_back(false);
     EXPECT_FALSE(vb::printWithDialog(box));
     EXPECT_EQ(sv.printedFiles.size(), 1u);
+}
+
+TEST_F(FormsTest, PrintDialogPrintsTheSelectionWhenThereIsOne) {
+    vb::RichTextBox box;
+    for (int i = 0; i < 300; ++i)
+        box.setSelText(QStringLiteral("Line %1 of a long report\r\n").arg(i));
+    ASSERT_TRUE(vb::printWithDialog(box));  // nothing selected: everything
+    QTextCursor c(box.document());
+    c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    box.setTextCursor(c);
+    sv.printSelectionOnly = false;  // the range shown in the dialog does not matter
+    ASSERT_TRUE(vb::printWithDialog(box));
+    ASSERT_EQ(sv.printedFiles.size(), 2u);
+    const qint64 all = QFileInfo(sv.printedFiles[0]).size();
+    const qint64 selection = QFileInfo(sv.printedFiles[1]).size();
+    EXPECT_GT(selection, 0);
+    EXPECT_LT(selection * 2, all);
 }
