@@ -26,12 +26,7 @@ frmChineseSignSave::frmChineseSignSave() {
 
 void frmChineseSignSave::Form_Load() {
     using namespace modChineseStar;
-    const QString end = QStringLiteral("\r\n");
-    const struct {
-        QString text;
-        int colour;
-        int lineEnds;
-    } runs[] = {
+    zodiac::writeReport(RTB, {
         {QStringLiteral("Name: ") + BirthName, 0, 1},
         {QStringLiteral("Date of Birth: ") + zodiac::regionalShortDate(BirthDate), 0, 2},
         {QStringLiteral("Sign: ") + ChineseSign, 9, 2},
@@ -47,20 +42,11 @@ void frmChineseSignSave::Form_Load() {
         {QStringLiteral("Favourable Season: ") + ChineseLuckySeason, 13, 2},
         {QStringLiteral("Favourable Month: ") + ChineseLuckyMonth, 2, 2},
         {QStringLiteral("Famous Persons of this Star Sign are: ") + ChineseFamousPersons, 12, 2},
-    };
-    for (const auto& run : runs) {
-        report::addRun(*RTB, run.text + end.repeated(run.lineEnds), true, run.colour);
-        RTB->setSelBold(false);
-    }
-    RTB->moveCursor(QTextCursor::Start);
-    zodiac::guardReportBox(RTB);
+    });
 }
 
 void frmChineseSignSave::cmdPrint_Click() {
-    QTextCursor cursor = RTB->textCursor();
-    cursor.clearSelection();
-    RTB->setTextCursor(cursor);
-    vb::printToDefaultPrinter(*RTB);
+    zodiac::printReport(RTB);
 }
 
 void frmChineseSignSave::cmdSave_Click() {

@@ -25,14 +25,9 @@ frmStarSignSave::frmStarSignSave() {
 
 void frmStarSignSave::Form_Load() {
     using namespace modChineseStar;
-    const QString end = QStringLiteral("\r\n");
     // The birth date as entered, not in the regional form.
     const QString birthDate = BirthMonthName + QLatin1Char(' ') + BirthDay + QStringLiteral(", ") + BirthYear;
-    const struct {
-        QString text;
-        int colour;
-        int lineEnds;
-    } runs[] = {
+    zodiac::writeReport(RTB, {
         {QStringLiteral("Name: ") + BirthName, 0, 1},
         {QStringLiteral("Date of Birth: ") + birthDate, 0, 4},
         {QStringLiteral("Element: ") + StarElement, 8, 2},
@@ -46,20 +41,11 @@ void frmStarSignSave::Form_Load() {
         {QStringLiteral("Famous Persons of this Star Sign are: ") + StarFamousPersons, 12, 2},
         {QStringLiteral("Birth Stone: ") + StarBirthStone, 13, 2},
         {QStringLiteral("Quality: ") + StarQuality, 11, 2},
-    };
-    for (const auto& run : runs) {
-        report::addRun(*RTB, run.text + end.repeated(run.lineEnds), true, run.colour);
-        RTB->setSelBold(false);
-    }
-    RTB->moveCursor(QTextCursor::Start);
-    zodiac::guardReportBox(RTB);
+    });
 }
 
 void frmStarSignSave::cmdPrint_Click() {
-    QTextCursor cursor = RTB->textCursor();
-    cursor.clearSelection();
-    RTB->setTextCursor(cursor);
-    vb::printToDefaultPrinter(*RTB);
+    zodiac::printReport(RTB);
 }
 
 void frmStarSignSave::cmdSave_Click() {

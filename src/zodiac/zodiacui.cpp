@@ -1,4 +1,5 @@
 #include "zodiac/zodiacui.h"
+#include "common/palette.h"
 #include "zodiac/zodiacreading.h"
 
 #include "common/recordfile.h"
@@ -136,6 +137,23 @@ void saveRecord(const QString& filter, const QString& defaultExt, const QString&
     QString error;
     if (!record::write(*path, {BirthName, Sex, BirthDay, BirthMonthName, BirthYear}, &error))
         vb::MsgBox(QStringLiteral("Your record could not be saved.\r%1").arg(error), vb::MsgIcon::Critical);
+}
+
+void writeReport(vb::RichTextBox* box, std::initializer_list<ReportRun> runs) {
+    const QString end = QStringLiteral("\r\n");
+    for (const ReportRun& run : runs) {
+        report::addRun(*box, run.text + end.repeated(run.lineEnds), true, run.colour);
+        box->setSelBold(false);
+    }
+    box->moveCursor(QTextCursor::Start);
+    guardReportBox(box);
+}
+
+void printReport(vb::RichTextBox* box) {
+    QTextCursor cursor = box->textCursor();
+    cursor.clearSelection();
+    box->setTextCursor(cursor);
+    vb::printToDefaultPrinter(*box);
 }
 
 } // namespace zodiac

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QGridLayout;
 class QMenuBar;
@@ -52,6 +53,17 @@ ReportControls buildReportWindow(QWidget* window, const QString& firstHomeLabel)
 // read only, copy-guarded; its change and click also empty the clipboard.
 vb::RichTextBox* makeReportBox(QWidget* parent);
 void guardReportBox(vb::RichTextBox* box);
+
+// One bold run of a report, its palette colour and the line ends after it.
+struct ReportRun {
+    QString text;
+    int colour;
+    int lineEnds;
+};
+// Writes the runs into the report box, opens it at the top and guards it.
+void writeReport(vb::RichTextBox* box, std::initializer_list<ReportRun> runs);
+// Prints the whole report on the default printer.
+void printReport(vb::RichTextBox* box);
 
 // Save of a report window: asks for a file with the given dialog settings and
 // writes the five record lines of the reading. Cancel ends silently; a failed
