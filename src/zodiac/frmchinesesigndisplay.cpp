@@ -97,25 +97,14 @@ frmChineseSignDisplay::frmChineseSignDisplay() {
     top->addWidget(fraStarUserSignDetails, 3);
     column->addLayout(top);
 
-    auto* buttons = new QHBoxLayout;
-    cmdBack = new QPushButton(QStringLiteral("&Back"), client);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), client);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), client);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    buttons->addStretch();
-    for (QPushButton* b : {cmdBack, cmdPrint, cmdExit})
-        buttons->addWidget(b);
-    column->addLayout(buttons);
-    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-
-    column->addWidget(zodiac::makeOfferLabels(client, &lblCobrand, &lblFullBrand));
-
-    zodiac::addResultMenus(menuBar(), [this] { cmdPrint_Click(); }, [this] { cmdBack_Click(); },
-                           [this] { cmdExit_Click(); });
+    const zodiac::ResultFoot foot = zodiac::addResultFoot(
+        this, client, column, [this] { cmdPrint_Click(); }, [this] { cmdBack_Click(); },
+        [this] { cmdExit_Click(); });
+    cmdBack = foot.back;
+    cmdPrint = foot.print;
+    cmdExit = foot.exit;
+    lblCobrand = foot.coBrand;
+    lblFullBrand = foot.fullBrand;
 
     resize(900, 640);
 }

@@ -64,6 +64,28 @@ QWidget* makeOfferLabels(QWidget* parent, vb::ClickLabel** coBrand, vb::ClickLab
     return offers.frame;
 }
 
+ResultFoot addResultFoot(QMainWindow* window, QWidget* client, QBoxLayout* column, std::function<void()> print,
+                         std::function<void()> back, std::function<void()> exit) {
+    ResultFoot f;
+    auto button = [client](const char* name, const char* caption, const std::function<void()>& handler) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), client);
+        b->setObjectName(QString::fromLatin1(name));
+        QObject::connect(b, &QPushButton::clicked, client, handler);
+        return b;
+    };
+    f.back = button("cmdBack", "&Back", back);
+    f.exit = button("cmdExit", "E&xit", exit);
+    f.print = button("cmdPrint", "&Print", print);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {f.back, f.print, f.exit})
+        buttons->addWidget(b);
+    column->addLayout(buttons);
+    column->addWidget(makeOfferLabels(client, &f.coBrand, &f.fullBrand));
+    addResultMenus(window->menuBar(), std::move(print), std::move(back), std::move(exit));
+    return f;
+}
+
 void addResultMenus(QMenuBar* bar, std::function<void()> print, std::function<void()> back,
                     std::function<void()> exit) {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));

@@ -7,7 +7,9 @@
 #include <functional>
 #include <initializer_list>
 
+class QBoxLayout;
 class QGridLayout;
+class QMainWindow;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
@@ -34,6 +36,19 @@ QWidget* makeOfferLabels(QWidget* parent, vb::ClickLabel** coBrand, vb::ClickLab
 // "E&xit"; the standard Help menu; the hidden "Make Money &Online".
 void addResultMenus(QMenuBar* bar, std::function<void()> print, std::function<void()> back,
                     std::function<void()> exit);
+
+// The foot of a result window, added to column: the "&Back", "&Print" and "E&xit"
+// buttons, then the offer labels; and the window's menus (addResultMenus), all
+// wired to the three handlers.
+struct ResultFoot {
+    QPushButton* back = nullptr;
+    QPushButton* print = nullptr;
+    QPushButton* exit = nullptr;
+    vb::ClickLabel* coBrand = nullptr;
+    vb::ClickLabel* fullBrand = nullptr;
+};
+ResultFoot addResultFoot(QMainWindow* window, QWidget* client, QBoxLayout* column, std::function<void()> print,
+                         std::function<void()> back, std::function<void()> exit);
 
 // The controls of a report window, laid out in it: two home-page labels (the
 // first named firstHomeLabel, the second Label14), the report box, Save and
