@@ -221,10 +221,7 @@ frm9StarKiAstrologyDisplay::frm9StarKiAstrologyDisplay() {
     file->addSeparator();
     vb::addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { mnuExit_Click(); });
     shell::addStandardHelpMenu(menuBar(), shell::UpdateItem::SoftwareUpdate);
-    QAction* makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
-    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
-    makeMoney->setVisible(false);
-    connect(makeMoney, &QAction::triggered, this, [] { modHelp::GoToFullyBrandedPage(); });
+    shell::addMakeMoneyMenu(menuBar(), QStringLiteral("mnuMakeMoney"));
 
     resize(860, 640);
 }

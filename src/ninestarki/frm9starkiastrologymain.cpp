@@ -127,10 +127,7 @@ frm9StarKiAstrologyMain::frm9StarKiAstrologyMain() {
     separator->setVisible(false);
     vb::addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { mnuExit_Click(); });
     shell::addStandardHelpMenu(menuBar(), shell::UpdateItem::SoftwareUpdate);
-    QAction* makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
-    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
-    makeMoney->setVisible(false);
-    connect(makeMoney, &QAction::triggered, this, [] { modHelp::GoToFullyBrandedPage(); });
+    shell::addMakeMoneyMenu(menuBar(), QStringLiteral("mnuMakeMoney"));
 
     setTabOrder(txtName, cboDate);
     setTabOrder(cboDate, cboMonth);

@@ -30,6 +30,14 @@ QMenu* addStandardHelpMenu(QMenuBar* bar, UpdateItem updateItem) {
     return help;
 }
 
+QAction* addMakeMoneyMenu(QMenuBar* bar, const QString& objectName) {
+    QAction* makeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
+    makeMoney->setObjectName(objectName);
+    makeMoney->setVisible(false);
+    QObject::connect(makeMoney, &QAction::triggered, bar, [] { modHelp::GoToFullyBrandedPage(); });
+    return makeMoney;
+}
+
 void showAbout() {
     vb::Forms::get<frmAbout>().ShowModal();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -22,6 +23,10 @@ enum class UpdateItem {
 // Adds "&Help" with "&Online Help", "&Visit Us Online", the update item and
 // "&About Software" (mnuOnline, mnuVisit, mnuUpdate, mnuAbout).
 QMenu* addStandardHelpMenu(QMenuBar* bar, UpdateItem updateItem);
+
+// The hidden top-level menu item "Make Money &Online", which opens the
+// fully-branded page; objectName as each window names it.
+QAction* addMakeMoneyMenu(QMenuBar* bar, const QString& objectName);
 
 // Shows the About window modally.
 void showAbout();

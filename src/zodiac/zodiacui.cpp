@@ -95,10 +95,7 @@ void addResultMenus(QMenuBar* bar, std::function<void()> print, std::function<vo
     file->addSeparator();
     vb::addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), std::move(exit));
     shell::addStandardHelpMenu(bar, shell::UpdateItem::SoftwareUpdate);
-    QAction* makeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
-    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
-    makeMoney->setVisible(false);
-    QObject::connect(makeMoney, &QAction::triggered, bar, [] { modHelp::GoToFullyBrandedPage(); });
+    shell::addMakeMoneyMenu(bar, QStringLiteral("mnuMakeMoney"));
 }
 
 vb::RichTextBox* makeReportBox(QWidget* parent) {

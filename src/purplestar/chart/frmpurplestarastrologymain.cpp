@@ -146,10 +146,7 @@ frmPurpleStarAstrologyMain::frmPurpleStarAstrologyMain() {
                     [this] { cmdOpen_Click(); });
     vb::addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { cmExit_Click(); });
     shell::addStandardHelpMenu(menuBar(), shell::UpdateItem::SoftwareUpdate);
-    QAction* mm = menuBar()->addAction(QStringLiteral("Make Money &Online"));
-    mm->setObjectName(QStringLiteral("mm"));
-    mm->setVisible(false);
-    connect(mm, &QAction::triggered, this, [] { modHelp::GoToFullyBrandedPage(); });
+    shell::addMakeMoneyMenu(menuBar(), QStringLiteral("mm"));
 
     resize(620, 480);
 }

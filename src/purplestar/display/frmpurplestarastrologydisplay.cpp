@@ -338,10 +338,7 @@ QMenuBar* frmPurpleStarAstrologyDisplay::buildMenuBar() {
     vb::addMenuItem(file, QStringLiteral("mnuFileBack"), QStringLiteral("&Back"), [this] { mnuFileBack_Click(); });
     vb::addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { mnuExit_Click(); });
     shell::addStandardHelpMenu(bar, shell::UpdateItem::CheckFor);
-    QAction* mm = bar->addAction(QStringLiteral("Make Money &Online"));
-    mm->setObjectName(QStringLiteral("mm"));
-    mm->setVisible(false);
-    connect(mm, &QAction::triggered, bar, [] { modHelp::GoToFullyBrandedPage(); });
+    shell::addMakeMoneyMenu(bar, QStringLiteral("mm"));
     return bar;
 }
 
