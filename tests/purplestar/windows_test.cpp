@@ -1,0 +1,385 @@
+#include "purplestar/chart/chartcalc.h"
+#include "purplestar/chart/frmpurplestarastrologymain.h"
+#include "purplestar/chart/modpurplestarastrology.h"
+#include "purplestar/chart/register.h"
+#include "purplestar/display/frmpurplestarastrologydisplay.h"
+
+#include "common/recordfile.h"
+#include "platform/controls.h"
+#include "shell/shellui.h"
+#include "shell/frmmain.h"
+#include "support/scripted_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+using namespace purplestar;
+namespace mps = modPurpleStarAstrology;
+
+namespace {
+
+class PurpleStarWindows : public FormsTest {
+protected:
+    frmPurpleStarAstrologyMain& input() { return vb::Forms::get<frmPurpleStarAstrologyMain>(); }
+    frmPurpleStarAstrologyDisplay* display() { return vb::Forms::find<frmPurpleStarAstrologyDisplay>(); }
+
+    void enter(const QString& name, int day, int month, int year, int hour, int minute) {
+        auto& w = input();
+        w.txtName->setText(name);
+        w.cmbDate->setCurrentIndex(day - 1);
+        w.cmbMonth->setCurrentIndex(month - 1);
+        w.cmbYear->setCurrentIndex(year - FirstListYear);
+        w.cmbHour->setCurrentIndex(hour);
+        w.cmbMinute->setCurrentIndex(minute);
+    }
+    void generate() { input().cmdGenerateChart->click(); }
+
+    QString writeRecord(const QString& fileName, const QStringList& fields) {
+        const QString path = sv.tempPath(fileName);
+        EXPECT_TRUE(record::write(path, fields));
+        return path;
+    }
+
+    QString hint() { return display()->lblCaption->text(); }
+    void moveMouse(QWidget* w, QPoint pos) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+};
+
+} // namespace
+
+TEST_F(PurpleStarWindows, InputWindowLoadFillsTheListsAndRunsTheUpdateReminder) {
+    auto& w = input();
+    const std::tuple<QComboBox*, int, const char*, const char*> lists[] = {
+        {w.cmbDate, 31, "1", "31"}, {w.cmbMonth, 12, "January", "December"}, {w.cmbYear, 40, "1970", "2009"},
+        {w.cmbHour, 24, "0", "23"}, {w.cmbMinute, 60, "0", "59"}};
+    for (const auto& [list, count, first, last] : lists) {
+        EXPECT_EQ(list->count(), count) << list->objectName().toStdString();
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(first));
+        EXPECT_EQ(list->itemText(count - 1), QString::fromLatin1(last));
+    }
+    EXPECT_TRUE(sv.messages.empty());  // the first run only records the date
+    EXPECT_TRUE(frmPurpleStarAstrologyMain::JpegWriterAvailable());
+
+    // Each load runs the reminder again: three weeks later it asks.
+    w.Unload();
+    sv.todayValue = sv.todayValue.addDays(21);
+    input();
+    ASSERT_EQ(sv.messages.size(), 1u);
+    EXPECT_TRUE(sv.messages[0].text.startsWith(QStringLiteral("There maybe an update")));
+}
+
+TEST_F(PurpleStarWindows, MissingJpegWriterEndsTheProgram) {
+    frmPurpleStarAstrologyMain::RequiredComponentPresent = [] { return false; };
+    purplestar::registerReading();
+    shell::showReading(4);
+    frmPurpleStarAstrologyMain::RequiredComponentPresent = &frmPurpleStarAstrologyMain::JpegWriterAvailable;
+
+    ASSERT_EQ(sv.messages.size(), 1u);
+    EXPECT_EQ(sv.messages[0].text, QStringLiteral("Required File Is Missing\rPlease Reinstall Software"));
+    EXPECT_EQ(sv.messages[0].icon, vb::MsgIcon::Critical);
+    EXPECT_EQ(sv.programEnds, 1);
+    EXPECT_FALSE(vb::Forms::isLoaded<frmPurpleStarAstrologyMain>());
+    EXPECT_TRUE(vb::Forms::loaded().empty());
+}
+
+TEST_F(PurpleStarWindows, FreshWindowChartsTheNextDayAtMidnight) {
+    auto& w = input();
+    w.Show();
+    w.txtName->setText(QStringLiteral("ANNA"));
+    generate();
+    ASSERT_NE(display(), nullptr);
+    EXPECT_TRUE(display()->isVisible());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.cmbDate->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(display()->lblDateOfBirth->text(), QStringLiteral("January/2/1970"));
+    EXPECT_EQ(display()->lblTimeOfBirth->text(), QStringLiteral("0:0"));
+    EXPECT_EQ(mps::BirthDay, 1);
+    EXPECT_EQ(mps::BirthName, QStringLiteral("ANNA"));
+}
+
+TEST_F(PurpleStarWindows, ChartWindowShowsEveryLabelOfTheChart) {
+    enter(QStringLiteral("ANNA"), 15, 3, 1975, 10, 30);
+    generate();
+    auto* d = display();
+    ASSERT_NE(d, nullptr);
+    ChartModel m;
+    ASSERT_EQ(computeChart({QStringLiteral("ANNA"), 15, 3, 1975, 10, 30}, m), ChartResult::Ok);
+    for (int a = 0; a < CaptionArrayCount; ++a)
+        for (int c = 0; c < 12; ++c) {
+            const QString name = vb::arrayName(captionArrayName(CaptionArray(a)), c);
+            auto* l = d->findChild<QLabel*>(name);
+            ASSERT_NE(l, nullptr) << name.toStdString();
+            EXPECT_EQ(l->text(), m.caption(CaptionArray(a), c)) << name.toStdString();
+            EXPECT_EQ(l->textFormat(), Qt::PlainText);
+        }
+    for (int a = 0; a < StarArrayCount; ++a)
+        for (int c = 0; c < 12; ++c) {
+            const QString name = vb::arrayName(starArrayName(StarArray(a)), c);
+            auto* l = d->findChild<QLabel*>(name);
+            ASSERT_NE(l, nullptr) << name.toStdString();
+            EXPECT_EQ(l->isVisible(), m.isShown(StarArray(a), c)) << name.toStdString();
+            EXPECT_EQ(l->text(), starArrayCaption(StarArray(a)));
+        }
+    const std::pair<const char*, const char*> singles[] = {
+        {"lblName", "ANNA"},    {"lblTimeOfBirth", "10:30"}, {"lblDateOfBirth", "March/15/1975"},
+        {"lblElement", "Earth"}, {"lblYear", "Yi"},           {"lblMonth", "2"},
+        {"lblLifePalaceat", "Xu"}, {"lblBodyPalaceat", "Shen"}};
+    for (const auto& [name, text] : singles)
+        EXPECT_EQ(d->findChild<QLabel*>(QString::fromLatin1(name))->text(), QString::fromLatin1(text)) << name;
+    EXPECT_EQ(d->label(CaptionArray::Palace, 8)->text(), QStringLiteral("Life Palace"));
+    EXPECT_EQ(mps::ZiWeiCell, 2);
+    EXPECT_EQ(mps::PalaceNames[11], QStringLiteral("Parents"));
+    EXPECT_EQ(mps::HeavenlyStems[0], QStringLiteral("Bing"));
+}
+
+TEST_F(PurpleStarWindows, ValidationOrderAndMessages) {
+    const QString name = QStringLiteral("Please Enter Your Name !");
+    const QString feb = QStringLiteral("Please Enter Correct Date Of Birth !");
+    const QString thirty = QStringLiteral("Please Enter Correct Date Of of Birth !");
+    struct Row { const char* name; int day, month, year; QString message; };
+    const Row rows[] = {
+        {"", 31, 2, 1981, name},   {"   ", 15, 3, 1975, {}}, {"A", 29, 2, 1980, {}},   {"A", 29, 2, 1984, {}},
+        {"A", 29, 2, 2000, {}},    {"A", 29, 2, 1981, feb},  {"A", 30, 2, 1980, feb},  {"A", 31, 2, 1980, feb},
+        {"A", 31, 4, 1990, thirty}, {"A", 31, 6, 1990, thirty}, {"A", 31, 9, 1990, thirty},
+        {"A", 31, 11, 1990, thirty}, {"A", 30, 4, 1990, {}}, {"A", 31, 5, 1990, {}},
+    };
+    for (const Row& r : rows) {
+        sv.messages.clear();
+        enter(QString::fromLatin1(r.name), r.day, r.month, r.year, 12, 0);
+        generate();
+        const std::string what = std::string(r.name) + " " + std::to_string(r.day) + "/" + std::to_string(r.month) +
+                                 "/" + std::to_string(r.year);
+        if (r.message.isEmpty()) {
+            EXPECT_TRUE(sv.messages.empty()) << what;
+            EXPECT_NE(display(), nullptr) << what;
+            vb::Forms::unload<frmPurpleStarAstrologyDisplay>();
+        } else {
+            ASSERT_EQ(sv.messages.size(), 1u) << what;
+            EXPECT_EQ(sv.messages[0].text, r.message) << what;
+            EXPECT_EQ(sv.messages[0].icon, vb::MsgIcon::Information) << what;
+            EXPECT_EQ(display(), nullptr) << what;
+        }
+    }
+}
+
+TEST_F(PurpleStarWindows, NameKeyFilterJudgesEachCharacter) {
+    auto& w = input();
+    QLineEdit* box = w.txtName;
+    QTest::keyClicks(box, QStringLiteral("jo3n-'x"));
+    EXPECT_EQ(box->text(), QStringLiteral("JONX"));
+    EXPECT_EQ(sv.messageTexts(), QStringList(3, QStringLiteral("Please Enter Only Letters")));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QStringLiteral(" "));
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"));
+    QApplication::sendEvent(box, &accented);
+    EXPECT_EQ(box->text(), QStringLiteral("JON "));
+    EXPECT_EQ(sv.messages.size(), 4u);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Home);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_EQ(sv.messages.size(), 4u);
+
+    // Pasted text is judged character by character, as if typed.
+    box->setCursorPosition(box->text().size());
+    QGuiApplication::clipboard()->setText(QStringLiteral("ann 2b"));
+    box->paste();
+    EXPECT_EQ(box->text(), QStringLiteral("JON ANN B"));
+    EXPECT_EQ(sv.messages.size(), 5u);
+    EXPECT_EQ(box->cursorPosition(), int(box->text().size()));
+}
+
+TEST_F(PurpleStarWindows, LastDateAtMidnightLeavesNoChartWindow) {
+    auto& w = input();
+    w.Show();
+    enter(QStringLiteral("ANNA"), 31, 12, 2009, 0, 0);
+    generate();
+    EXPECT_EQ(sv.messageTexts(), QStringList{QStringLiteral("Please Enter Correct Date")});
+    EXPECT_EQ(sv.messages[0].icon, vb::MsgIcon::Information);
+    EXPECT_FALSE(vb::Forms::isLoaded<frmPurpleStarAstrologyDisplay>());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.cmbDate->currentText(), QStringLiteral("31"));
+    EXPECT_EQ(w.cmbMonth->currentText(), QStringLiteral("December"));
+    EXPECT_EQ(w.cmbYear->currentText(), QStringLiteral("2009"));
+    EXPECT_EQ(mps::BirthYear, 2009);
+    EXPECT_EQ(mps::BirthDay, 31);
+}
+
+TEST_F(PurpleStarWindows, OpenPathReadsAPurRecordAndCharts) {
+    auto& w = input();
+    const QStringList anna = {QStringLiteral("ANNA"), QStringLiteral("15"), QStringLiteral("March"),
+                              QStringLiteral("1975")};
+    const QString path = writeRecord(QStringLiteral("anna.pur"), anna);
+
+    // Cancel: nothing changes.
+    w.txtName->setText(QStringLiteral("KEEP"));
+    w.cmdOpen->click();
+    ASSERT_EQ(sv.openRequests.size(), 1u);
+    const vb::FileDialogRequest& req = sv.openRequests[0];
+    EXPECT_EQ(req.filter, QStringLiteral("Skyloom Free Purple Star Astrology (*.pur)|*.pur"));
+    EXPECT_EQ(req.filterIndex, 2);
+    EXPECT_EQ(req.defaultExt, QStringLiteral("pur"));
+    EXPECT_EQ(req.flags, 0x9004);
+    EXPECT_EQ(req.title, QStringLiteral("Select the source file"));
+    EXPECT_TRUE(sv.messages.empty());
+    EXPECT_EQ(w.txtName->text(), QStringLiteral("KEEP"));
+    EXPECT_EQ(display(), nullptr);
+
+    // Upper-case extension is refused.
+    sv.openAnswers.push_back(sv.tempPath(QStringLiteral("anna.PUR")));
+    w.cmdOpen->click();
+    EXPECT_EQ(sv.messageTexts(), QStringList{QStringLiteral("Please Check The File.")});
+    EXPECT_EQ(sv.messages[0].icon, vb::MsgIcon::Critical);
+    EXPECT_EQ(display(), nullptr);
+
+    // With the time at 10:30 the stored date is charted as it is.
+    w.cmbHour->setCurrentIndex(10);
+    w.cmbMinute->setCurrentIndex(30);
+    sv.openAnswers.push_back(path);
+    w.cmdOpen->click();
+    ASSERT_NE(display(), nullptr);
+    EXPECT_EQ(w.txtName->text(), QStringLiteral("ANNA"));
+    EXPECT_EQ(display()->lblDateOfBirth->text(), QStringLiteral("March/15/1975"));
+    EXPECT_EQ(display()->label(CaptionArray::EarthlyBranches, 2)->text(), QStringLiteral("Chen\r\nZi Wei"));
+
+    // Back, then the same record at 0:00 charts the next day but keeps the stored date.
+    display()->mnuFileBack_Click();
+    sv.openAnswers.push_back(path);
+    w.cmdOpen->click();
+    ASSERT_NE(display(), nullptr);
+    EXPECT_EQ(display()->lblDateOfBirth->text(), QStringLiteral("March/16/1975"));
+    EXPECT_EQ(mps::BirthDay, 15);
+    EXPECT_EQ(mps::BirthMonthName, QStringLiteral("March"));
+    EXPECT_EQ(mps::BirthYear, 1975);
+}
+
+TEST_F(PurpleStarWindows, OpenPathWithShortOrOddRecords) {
+    auto& w = input();
+    struct Case { const char* file; QStringList fields; QString message; const char* day; };
+    const Case cases[] = {
+        {"empty.pur", {}, QStringLiteral("Please Enter Your Name !"), "7"},
+        {"nameonly.pur", {QStringLiteral("LEE")}, QString(), "8"},  // lists unchanged: 7 at 0:00 charts the 8th
+        {"oddday.pur", {QStringLiteral("LEE"), QStringLiteral("32"), QStringLiteral("May"), QStringLiteral("1990")},
+         QString(), "8"},
+    };
+    for (const Case& c : cases) {
+        sv.messages.clear();
+        w.cmbDate->setCurrentIndex(6);
+        w.cmbMonth->setCurrentIndex(0);
+        w.cmbYear->setCurrentIndex(0);
+        sv.openAnswers.push_back(writeRecord(QString::fromLatin1(c.file), c.fields));
+        w.cmdOpen->click();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(sv.messages.empty()) << c.file;
+            ASSERT_NE(display(), nullptr) << c.file;
+            EXPECT_EQ(mps::BirthDay, 7) << c.file;
+            display()->mnuFileBack_Click();
+        } else {
+            EXPECT_EQ(sv.messageTexts(), QStringList{c.message}) << c.file;
+        }
+    }
+    EXPECT_EQ(w.cmbMonth->currentText(), QStringLiteral("January"));  // Back reset it
+}
+
+TEST_F(PurpleStarWindows, ChartWindowDesignState) {
+    auto& d = vb::Forms::get<frmPurpleStarAstrologyDisplay>();
+    for (int a = 0; a < StarArrayCount; ++a)
+        for (int c = 0; c < 12; ++c)
+            EXPECT_FALSE(d.label(StarArray(a), c)->isVisibleTo(&d)) << a << "/" << c;
+    EXPECT_EQ(d.label(CaptionArray::EarthlyBranches, 0)->text(), QStringLiteral("Yin"));
+    EXPECT_EQ(d.label(CaptionArray::EarthlyBranches, 11)->text(), QStringLiteral("Chou"));
+
+    // Squares clockwise from the bottom-left corner, columns 240 px and rows 144 px apart.
+    const std::pair<int, QPoint> squares[] = {{0, {0, 432}}, {3, {0, 0}},     {6, {720, 0}},
+                                              {9, {720, 432}}, {11, {240, 432}}, {10, {480, 432}}};
+    for (const auto& [cell, pos] : squares) {
+        EXPECT_EQ(d.Square[cell]->pos(), pos) << cell;
+        EXPECT_EQ(d.lblCover[cell]->geometry(), d.Square[cell]->geometry()) << cell;
+        EXPECT_EQ(d.label(CaptionArray::Palace, cell)->pos(), pos + QPoint(4, 128)) << cell;
+    }
+
+    EXPECT_EQ(hint(), frmPurpleStarAstrologyDisplay::DefaultHint);
+    moveMouse(d.lblCover[3], {10, 10});
+    EXPECT_EQ(hint(), frmPurpleStarAstrologyDisplay::SquareHint);
+    moveMouse(d.findChild<QLabel*>(QStringLiteral("Label4")), {2, 2});  // a label inside Frame1
+    EXPECT_EQ(hint(), frmPurpleStarAstrologyDisplay::SquareHint);
+    moveMouse(d.Frame1, {d.Frame1->width() - 4, d.Frame1->height() - 4});
+    EXPECT_EQ(hint(), frmPurpleStarAstrologyDisplay::DefaultHint);
+    moveMouse(d.lblCover[9], {5, 5});
+    moveMouse(d.gfg, {d.gfg->width() - 2, d.gfg->height() - 2});
+    EXPECT_EQ(hint(), frmPurpleStarAstrologyDisplay::DefaultHint);
+
+    const std::pair<const char*, const char*> items[] = {
+        {"mnuSavejpg", "Save as JPG"}, {"mnuShowAll", "Show All"}, {"mnuFileBack", "&Back"}, {"mnuExit", "E&xit"},
+        {"mnuOnline", "&Online Help"}, {"mnuVisit", "&Visit Us Online"},
+        {"mnuUpdate", "&Check for Software Update"}, {"mnuAbout", "&About Software"}};
+    for (const auto& [name, caption] : items) {
+        auto* a = d.findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(a->text(), QString::fromLatin1(caption));
+    }
+    EXPECT_FALSE(d.findChild<QAction*>(QStringLiteral("mm"))->isVisible());
+}
+
+TEST_F(PurpleStarWindows, BackEmptiesTheInputAndTheNextChartStartsFresh) {
+    auto& w = input();
+    enter(QStringLiteral("ANNA"), 15, 3, 1975, 10, 30);
+    generate();
+    display()->findChild<QAction*>(QStringLiteral("mnuFileBack"))->trigger();
+    EXPECT_FALSE(vb::Forms::isLoaded<frmPurpleStarAstrologyDisplay>());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.txtName->text().isEmpty());
+    for (QComboBox* list : {w.cmbDate, w.cmbMonth, w.cmbYear, w.cmbHour, w.cmbMinute})
+        EXPECT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
+    ASSERT_NE(vb::Forms::find<frmMain>(), nullptr);
+    EXPECT_FALSE(vb::Forms::find<frmMain>()->isVisible());
+
+    enter(QStringLiteral("LEE"), 3, 8, 2002, 5, 45);
+    generate();
+    ASSERT_NE(display(), nullptr);
+    for (int a = 0; a < StarArrayCount; ++a) {
+        int shown = 0;
+        for (int c = 0; c < 12; ++c)
+            shown += display()->label(StarArray(a), c)->isVisible();
+        EXPECT_EQ(shown, 1) << starArrayName(StarArray(a)).toStdString();
+    }
+}
+
+TEST_F(PurpleStarWindows, ExitAndCloseShowTheMainWindow) {
+    auto& w = input();
+    enter(QStringLiteral("ANNA"), 15, 3, 1975, 10, 30);
+    generate();
+    display()->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    EXPECT_FALSE(vb::Forms::isLoaded<frmPurpleStarAstrologyDisplay>());
+    ASSERT_NE(vb::Forms::find<frmMain>(), nullptr);
+    EXPECT_TRUE(vb::Forms::find<frmMain>()->isVisible());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.txtName->text(), QStringLiteral("ANNA"));
+
+    vb::Forms::find<frmMain>()->Hide();
+    w.cmExit->click();
+    EXPECT_FALSE(vb::Forms::isLoaded<frmPurpleStarAstrologyMain>());
+    EXPECT_TRUE(vb::Forms::find<frmMain>()->isVisible());
+}
+
+TEST_F(PurpleStarWindows, MainWindowButtonOpensTheInputWindow) {
+    purplestar::registerReading();
+    auto& main = vb::Forms::get<frmMain>();
+    main.Show();
+    main.cmdSelectOption[4]->click();
+    ASSERT_TRUE(vb::Forms::isLoaded<frmPurpleStarAstrologyMain>());
+    EXPECT_TRUE(input().isVisible());
+    EXPECT_FALSE(main.isVisible());
+}
