@@ -383,3 +383,23 @@ TEST_F(PurpleStarWindows, MainWindowButtonOpensTheInputWindow) {
     EXPECT_TRUE(input().isVisible());
     EXPECT_FALSE(main.isVisible());
 }
+
+TEST_F(PurpleStarWindows, EachLunarLookupOfTheInputWindowAnswersForItsOwnDecade) {
+    auto& w = input();
+    using Lookup = void (frmPurpleStarAstrologyMain::*)();
+    const Lookup lookups[4] = {&frmPurpleStarAstrologyMain::Get_Month_Calculation_firstone,
+                               &frmPurpleStarAstrologyMain::Get_Month_Calculation_one,
+                               &frmPurpleStarAstrologyMain::Get_Month_Calculation_Two,
+                               &frmPurpleStarAstrologyMain::Get_Month_Calculation_Three};
+    // 31 December of 1979, 1989, 1999 and 2009 give 11, 12, 11 and 11.
+    const std::pair<int, short> dates[4] = {{1979, 11}, {1989, 12}, {1999, 11}, {2009, 11}};
+    for (int decade = 0; decade < 4; ++decade) {
+        enter(QStringLiteral("A"), 31, 12, dates[decade].first, 12, 0);
+        for (int l = 0; l < 4; ++l) {
+            mps::LunarMonth = 0;
+            (w.*lookups[l])();
+            EXPECT_EQ(mps::LunarMonth, l == decade ? dates[decade].second : short(0))
+                << dates[decade].first << " look-up " << l;
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "shell/modhelp.h"
+#include "shell/pictures.h"
 #include "shell/shellui.h"
 #include "shell/updatereminder.h"
 
@@ -58,6 +59,7 @@ bool frmPurpleStarAstrologyMain::JpegWriterAvailable() {
 frmPurpleStarAstrologyMain::frmPurpleStarAstrologyMain() {
     setObjectName(QStringLiteral("frmPurpleStarAstrologyMain"));
     setWindowTitle(QStringLiteral("Skyloom Purple Star Astrology"));
+    setWindowIcon(shell::programWindowIcon());
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("frmPurpleStarAstrologyMainClient"));

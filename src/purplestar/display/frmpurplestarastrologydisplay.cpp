@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <algorithm>
 
 using purplestar::CaptionArray;
 using purplestar::StarArray;
@@ -134,6 +135,19 @@ QLabel* squareLabel(QWidget* parent, const QString& name, const QString& text, c
     return l;
 }
 
+// A centred label whose caption needs more room than its designed box (fonts
+// differ between systems) grows around its centre instead of clipping.
+void fitCentred(QLabel* l, const QRect& r) {
+    QRect fitted = r;
+    if (l->wordWrap()) {
+        fitted.setHeight(std::max(r.height(), l->heightForWidth(r.width())));
+    } else if (l->sizeHint().width() > r.width()) {
+        const int w = l->sizeHint().width();
+        fitted = QRect(r.center().x() - w / 2, r.y(), w, std::max(r.height(), l->sizeHint().height()));
+    }
+    l->setGeometry(fitted);
+}
+
 } // namespace
 
 frmPurpleStarAstrologyDisplay::frmPurpleStarAstrologyDisplay() {
@@ -203,6 +217,7 @@ frmPurpleStarAstrologyDisplay::frmPurpleStarAstrologyDisplay() {
     title->setGeometry(twipRect(5160, 2280, 4110, 270));
     title->setAlignment(Qt::AlignCenter);
     setColour(title, QColor(64, 0, 0));
+    fitCentred(title, title->geometry());
 
     auto* logo = new vb::ClickLabel(QString(), gfg);
     logo->setObjectName(QStringLiteral("Picture2"));
@@ -219,6 +234,7 @@ frmPurpleStarAstrologyDisplay::frmPurpleStarAstrologyDisplay() {
     visit->setWordWrap(true);
     visit->setAlignment(Qt::AlignCenter);
     setColour(visit, QColor(239, 65, 218));
+    fitCentred(visit, visit->geometry());
     visit->setLinkStyle(true);
     connect(visit, &vb::ClickLabel::clicked, this, [] { modHelp::GoToHomePage(); });
 
@@ -275,9 +291,9 @@ frmPurpleStarAstrologyDisplay::frmPurpleStarAstrologyDisplay() {
     }
 
     lblCaption = plainLabel(gfg, QStringLiteral("lblCaption"), DefaultHint, verdana(12, true));
-    lblCaption->setGeometry(twipRect(4560, 5760, 5160, 270));
     lblCaption->setAlignment(Qt::AlignCenter);
     setColour(lblCaption, QColor(128, 0, 0));
+    setHint(DefaultHint);
 
     // Hidden controls of the picture export, below the visible client area.
     Picture1 = plainLabel(client, QStringLiteral("Picture1"), QString(), regular);
@@ -359,16 +375,21 @@ bool frmPurpleStarAstrologyDisplay::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove) {
         auto* w = static_cast<QWidget*>(watched);
         if (std::find(lblCover.begin(), lblCover.end(), w) != lblCover.end()) {
-            lblCaption->setText(SquareHint);
+            setHint(SquareHint);
         } else if (w == Frame1 || w == Frame2 || w == gfg) {
             // Only over the frame itself or a free part of gfg; the controls on
             // them leave the hint alone.
             const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
             if (!w->childAt(pos))
-                lblCaption->setText(DefaultHint);
+                setHint(DefaultHint);
         }
     }
     return vb::Form::eventFilter(watched, event);
+}
+
+void frmPurpleStarAstrologyDisplay::setHint(const QString& text) {
+    lblCaption->setText(text);
+    fitCentred(lblCaption, twipRect(4560, 5760, 5160, 270));
 }
 
 void frmPurpleStarAstrologyDisplay::Form_Unload(int& cancel) {

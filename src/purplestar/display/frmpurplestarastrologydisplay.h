@@ -67,6 +67,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setHint(const QString& text);
+
     std::array<std::array<QLabel*, 12>, purplestar::CaptionArrayCount> captionLabels_{};
     std::array<std::array<QLabel*, 12>, purplestar::StarArrayCount> starLabels_{};
 };
