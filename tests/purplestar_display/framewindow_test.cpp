@@ -10,6 +10,7 @@
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 #include "purplestar/display/frmpurplestarastrologypalaceanalysis.h"
 #include "purplestar/display/palaceanalysis.h"
+#include "purplestar/display/showpalaceanalysis.h"
 #include "shell/frmmain.h"
 #include "support/scripted_services.h"
 
@@ -264,4 +265,51 @@ TEST_F(FrameWindow, PurRecordRoundTripThroughTheInputWindow) {
     EXPECT_EQ(w.cmbYear->currentText(), QStringLiteral("1985"));
     EXPECT_EQ(w.cmbHour->currentText(), QStringLiteral("7"));
     EXPECT_EQ(mp::BirthDay, 31);
+}
+
+TEST_F(FrameWindow, AnalysisOfTheChartOnScreen) {
+    // Born in the Zi hour: the Body palace is the Life palace.
+    openChart(QStringLiteral("LEE"), 3, 8, 2002, 23, 45);
+    ASSERT_EQ(mp::BodyCell, mp::LifeCell);
+    auto& report = vb::Forms::get<frmPurpleStarAstrologyPalaceAnalysis>();
+    short life = mp::LifeCell;
+    mp::ShowPalaceAnalysis(life);
+    QStringList texts;
+    for (const auto& r : report.RTB->runs())
+        texts << r.text;
+    ASSERT_GE(texts.size(), 5);
+    EXPECT_EQ(texts[0], QStringLiteral("Life Palace :- "));
+    EXPECT_EQ(texts[2], StarDetailsLine + QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(texts[3], QStringLiteral("Body Palace :- "));
+    EXPECT_FALSE(report.RTB->isVisible());  // written, never shown
+
+    // Show All of the real chart: one Body block, each star with texts once.
+    vb::RichTextBox all;
+    WriteShowAll(all);
+    EXPECT_EQ(all.Text().count(BodyPalaceHeading), 1);
+    for (int s = 0; s < TextStarCount; ++s)
+        EXPECT_EQ(all.Text().count(starTexts(TextStar(s)).heading), 1) << s;
+
+    // The writers by name: a palace writer reads its own square whatever it is passed.
+    vb::Forms::unload<frmPurpleStarAstrologyPalaceAnalysis>();
+    short any = 7;
+    Desc_For_Index_Three_Palace(any);
+    short qiSha = mp::QiShaCell;
+    Desc_For_Qi_Sha_Star(qiSha);
+    const auto& runs = vb::Forms::get<frmPurpleStarAstrologyPalaceAnalysis>().RTB->runs();
+    ASSERT_EQ(runs.size(), 6u);
+    EXPECT_EQ(runs[0].text, palaceHeading(chart::palaceKind(chartWindow()->label(CaptionArray::Palace, 3)->text())));
+    EXPECT_EQ(runs[3].text, QStringLiteral("Qi Sha Star :- "));
+    const int kind = chart::palaceKind(chartWindow()->label(CaptionArray::Palace, mp::QiShaCell)->text());
+    EXPECT_EQ(runs[5].text, mp::QiShaPalaceTexts[size_t(kind)] + QStringLiteral("\r\n\r\n"));
+}
+
+TEST_F(FrameWindow, LinksOfTheFrame) {
+    openChart(QStringLiteral("ANNA"), 5, 3, 1985, 10, 30);
+    QTest::mouseClick(frame()->lblCorvanelBanner, Qt::LeftButton);
+    QTest::mouseClick(frame()->lblCobrand, Qt::LeftButton);
+    ASSERT_EQ(sv.openedUrls.size(), 2u);
+    EXPECT_TRUE(sv.openedUrls[0].endsWith(QStringLiteral("page=home-page")));
+    EXPECT_TRUE(sv.openedUrls[1].endsWith(QStringLiteral("page=co-brand")));
+    EXPECT_FALSE(frame()->lblCorvanelBanner->text().isEmpty());
 }
