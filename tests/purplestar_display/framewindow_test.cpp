@@ -146,6 +146,7 @@ TEST_F(FrameWindow, ShowAllReportsEverySquareWithSaveAndPrint) {
             EXPECT_EQ(palaceHeadings(*r.RTB), expected);
             EXPECT_EQ(r.RTB->Text().count(QStringLiteral("Body Palace :- ")), 1);
             EXPECT_EQ(runs.back().text, QStringLiteral("\r\n\r\n"));
+            EXPECT_EQ(r.RTB->textCursor().position(), 0);  // opens at the head of the report
         });
         if (trigger)
             trigger->trigger();

@@ -129,6 +129,11 @@ frmPurpleStarAstrologyPalaceAnalysis::frmPurpleStarAstrologyPalaceAnalysis() {
     bar->hide();
 }
 
+void frmPurpleStarAstrologyPalaceAnalysis::showEvent(QShowEvent* event) {
+    vb::Form::showEvent(event);
+    RTB->moveCursor(QTextCursor::Start);
+}
+
 void frmPurpleStarAstrologyPalaceAnalysis::cmdOk_Click() {
     Unload();
 }

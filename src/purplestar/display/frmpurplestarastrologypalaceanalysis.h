@@ -29,6 +29,10 @@ public:
     vb::ClickLabel* Label61 = nullptr;
     vb::ClickLabel* lblCobrand = nullptr;
     vb::ClickLabel* lblFullBrand = nullptr;
+
+protected:
+    // Each showing opens at the head of the report.
+    void showEvent(QShowEvent* event) override;
 };
 
 namespace purplestar {
