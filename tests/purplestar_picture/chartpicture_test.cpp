@@ -104,4 +104,10 @@ TEST_F(ChartPicture, NameWithoutFolderGoesToTheProgramFolderUnderTheDate) {
     SplitFolderAndFile(QStringLiteral("Anna.jpg"), f, n);
     EXPECT_EQ(f, QStringLiteral("keep"));
     EXPECT_EQ(n, QStringLiteral("keep"));
+    SplitFolderAndFile(QStringLiteral("/Anna.jpg"), f, n);
+    EXPECT_EQ(f, QStringLiteral("/"));
+    EXPECT_EQ(n, QStringLiteral("Anna.jpg"));
+    SplitFolderAndFile(QStringLiteral("/home/anna.lee/Chart.jpg"), f, n);
+    EXPECT_EQ(f, QStringLiteral("/home/anna.lee"));
+    EXPECT_EQ(n, QStringLiteral("Chart.jpg"));
 }

@@ -26,8 +26,9 @@ bool FileExists(const QString& path) {
 
 void SplitFolderAndFile(const QString& path, QString& folder, QString& file) {
     const int p = int(path.lastIndexOf(QLatin1Char('/')));
-    if (p > 0) {
-        folder = path.left(p);
+    if (p >= 0) {
+        // A name in the root folder keeps the root as its folder.
+        folder = p == 0 ? path.left(1) : path.left(p);
         file = path.mid(p + 1);
     }
 }
