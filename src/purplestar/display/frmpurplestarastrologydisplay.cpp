@@ -1,4 +1,5 @@
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
+#include "purplestar/display/frmpurplestarastrologymdi.h"
 #include "purplestar/chart/frmpurplestarastrologymain.h"
 
 #include "common/chart.h"
@@ -387,6 +388,11 @@ bool frmPurpleStarAstrologyDisplay::eventFilter(QObject* watched, QEvent* event)
 void frmPurpleStarAstrologyDisplay::setHint(const QString& text) {
     lblCaption->setText(text);
     fitCentred(lblCaption, twipRect(4560, 5760, 5160, 270));
+}
+
+void frmPurpleStarAstrologyDisplay::Form_Load() {
+    // Loading the chart window loads its frame window, which takes it as its child.
+    vb::Forms::get<frmPurpleStarAstrologyMdi>().hostChart(*this);
 }
 
 void frmPurpleStarAstrologyDisplay::Form_Unload(int& cancel) {

@@ -22,6 +22,7 @@ class frmPurpleStarAstrologyDisplay : public vb::Form {
 public:
     frmPurpleStarAstrologyDisplay();
 
+    void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
     // Writes a computed chart into the labels: every caption array's captions,

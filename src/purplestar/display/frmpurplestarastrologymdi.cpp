@@ -173,8 +173,12 @@ void frmPurpleStarAstrologyMdi::hostChart(frmPurpleStarAstrologyDisplay& chart) 
 }
 
 bool frmPurpleStarAstrologyMdi::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == chart_ && event->type() == QEvent::ShowToParent && !isVisible() && !isUnloading())
+    if (watched == chart_ && event->type() == QEvent::ShowToParent && !isVisible() && !isUnloading()) {
+        // The whole screen, also where no window manager maximizes windows.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
         showMaximized();
+    }
     return vb::Form::eventFilter(watched, event);
 }
 
