@@ -52,12 +52,11 @@ protected:
         w.cmbMinute->setCurrentIndex(minute);
         w.cmdGenerateChart->click();
         ASSERT_NE(chartWindow(), nullptr);
-        if (!frame()) {  // TEMP until the chart window hosts itself
-            vb::Forms::get<frmPurpleStarAstrologyMdi>().hostChart(*chartWindow());
-            chartWindow()->Show();
-        }
+        // The chart window loaded its frame window, which shows with it.
         ASSERT_NE(frame(), nullptr);
         ASSERT_EQ(frame()->chartWindow(), chartWindow());
+        ASSERT_TRUE(frame()->isVisible());
+        ASSERT_TRUE(frame()->isAncestorOf(chartWindow()));
     }
 
     // Runs while the report window is shown modally.
