@@ -171,6 +171,16 @@ TEST_F(FrameWindow, SquareClickReportsThatSquareWithOkOnly) {
         });
         QTest::mouseClick(chartWindow()->lblCover[size_t(cell)], Qt::LeftButton);
     }
+    // Square_Click writes the introduction and the analysis, and shows nothing.
+    short five = 5;
+    chartWindow()->Square_Click(five);
+    auto& report = vb::Forms::get<frmPurpleStarAstrologyPalaceAnalysis>();
+    EXPECT_FALSE(report.isVisible());
+    EXPECT_EQ(report.RTB->runs().front().text, mp::IntroductionText + QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(palaceHeadings(*report.RTB).value(0),
+              palaceHeading(chart::palaceKind(chartWindow()->label(CaptionArray::Palace, 5)->text())));
+    EXPECT_EQ(sv.modalRuns, 2);
+
     // Show All afterwards offers Save and Print again.
     onReport([](frmPurpleStarAstrologyPalaceAnalysis& r) {
         EXPECT_TRUE(r.cmdSave->isVisibleTo(&r));

@@ -1,6 +1,7 @@
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
-#include "purplestar/display/frmpurplestarastrologymdi.h"
 #include "purplestar/chart/frmpurplestarastrologymain.h"
+#include "purplestar/display/frmpurplestarastrologymdi.h"
+#include "purplestar/display/showpalaceanalysis.h"
 
 #include "common/chart.h"
 #include "platform/controls.h"
@@ -19,10 +20,6 @@
 
 using purplestar::CaptionArray;
 using purplestar::StarArray;
-
-std::function<void()> frmPurpleStarAstrologyDisplay::SavePictureCommand;
-std::function<void()> frmPurpleStarAstrologyDisplay::ShowAllCommand;
-std::function<void(int)> frmPurpleStarAstrologyDisplay::SquareClickCommand;
 
 const QString frmPurpleStarAstrologyDisplay::SquareHint =
     QStringLiteral("Click To Know More Abut This Palace And Stars");
@@ -332,10 +329,8 @@ QMenuBar* frmPurpleStarAstrologyDisplay::buildMenuBar() {
     bar->setObjectName(QStringLiteral("frmPurpleStarAstrologyDisplayMenu"));
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    vb::addMenuItem(file, QStringLiteral("mnuSavejpg"), QStringLiteral("Save as JPG"), [this] { mnuSavejpg_Click(); })
-        ->setEnabled(bool(SavePictureCommand));
-    vb::addMenuItem(file, QStringLiteral("mnuShowAll"), QStringLiteral("Show All"), [this] { mnuShowAll_Click(); })
-        ->setEnabled(bool(ShowAllCommand));
+    vb::addMenuItem(file, QStringLiteral("mnuSavejpg"), QStringLiteral("Save as JPG"), [this] { mnuSavejpg_Click(); });
+    vb::addMenuItem(file, QStringLiteral("mnuShowAll"), QStringLiteral("Show All"), [this] { mnuShowAll_Click(); });
     vb::addMenuItem(file, QStringLiteral("mnuFileBack"), QStringLiteral("&Back"), [this] { mnuFileBack_Click(); });
     vb::addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { mnuExit_Click(); });
     shell::addStandardHelpMenu(bar, shell::UpdateItem::CheckFor);
@@ -402,29 +397,35 @@ void frmPurpleStarAstrologyDisplay::Form_Unload(int& cancel) {
 }
 
 void frmPurpleStarAstrologyDisplay::lblCover_Click(int Index) {
-    if (SquareClickCommand)
-        SquareClickCommand(Index);
+    purplestar::ShowSquareReport(Index);
+}
+
+void frmPurpleStarAstrologyDisplay::Square_Click(short& index) {
+    purplestar::Square_Click(index);
 }
 
 void frmPurpleStarAstrologyDisplay::mnuSavejpg_Click() {
-    if (SavePictureCommand)
-        SavePictureCommand();
+    vb::Forms::get<frmPurpleStarAstrologyMdi>().cmdSavePicture_Click();
 }
 
 void frmPurpleStarAstrologyDisplay::mnuShowAll_Click() {
-    if (ShowAllCommand)
-        ShowAllCommand();
+    vb::Forms::get<frmPurpleStarAstrologyMdi>().cmdShowAll_Click();
 }
 
 void frmPurpleStarAstrologyDisplay::mnuFileBack_Click() {
     auto& input = vb::Forms::get<frmPurpleStarAstrologyMain>();
     input.ResetEntries();
     Unload();
+    vb::Forms::unload<frmPurpleStarAstrologyMdi>();
     input.Show();
     shell::hideStartAndClosingWindows();
     shell::hideMainWindow();
 }
 
 void frmPurpleStarAstrologyDisplay::mnuExit_Click() {
-    Unload();
+    // The frame window unloads this window first.
+    if (vb::Forms::isLoaded<frmPurpleStarAstrologyMdi>())
+        vb::Forms::unload<frmPurpleStarAstrologyMdi>();
+    else
+        Unload();
 }

@@ -22,6 +22,7 @@ class frmPurpleStarAstrologyDisplay : public vb::Form {
 public:
     frmPurpleStarAstrologyDisplay();
 
+    // Loads the frame window and becomes its child.
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
@@ -33,16 +34,13 @@ public:
     QMenuBar* buildMenuBar();
 
     void lblCover_Click(int Index);
+    // The introduction and the analysis of square index, written into the report
+    // window (which is not shown).
+    void Square_Click(short& index);
     void mnuSavejpg_Click();
     void mnuShowAll_Click();
     void mnuFileBack_Click();
     void mnuExit_Click();
-
-    // Commands that the frame window, the picture export and the palace
-    // analysis provide. A File item whose command is not provided is disabled.
-    static std::function<void()> SavePictureCommand;
-    static std::function<void()> ShowAllCommand;
-    static std::function<void(int)> SquareClickCommand;
 
     QLabel* label(purplestar::CaptionArray array, int cell) const { return captionLabels_[int(array)][cell]; }
     QLabel* label(purplestar::StarArray array, int cell) const { return starLabels_[int(array)][cell]; }

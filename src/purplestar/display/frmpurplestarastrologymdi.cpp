@@ -153,7 +153,6 @@ void frmPurpleStarAstrologyMdi::Form_Load() {
 
 void frmPurpleStarAstrologyMdi::hostChart(frmPurpleStarAstrologyDisplay& chart) {
     chart_ = &chart;
-    purplestar::installDisplayCommands();
     chart.setParent(client_, Qt::Widget);
     // Its menus show in this window's menu bar only.
     if (QMenuBar* own = chart.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))

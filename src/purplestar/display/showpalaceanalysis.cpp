@@ -3,7 +3,6 @@
 #include "platform/richtextbox.h"
 #include "purplestar/chart/modpurplestarastrology.h"
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
-#include "purplestar/display/frmpurplestarastrologymdi.h"
 #include "purplestar/display/frmpurplestarastrologypalaceanalysis.h"
 
 #include <QLabel>
@@ -100,15 +99,6 @@ void ShowSquareReport(int index) {
     report.ShowModal();
 }
 
-void installDisplayCommands() {
-    frmPurpleStarAstrologyDisplay::SquareClickCommand = [](int index) { ShowSquareReport(index); };
-    frmPurpleStarAstrologyDisplay::ShowAllCommand = [] {
-        vb::Forms::get<frmPurpleStarAstrologyMdi>().cmdShowAll_Click();
-    };
-    frmPurpleStarAstrologyDisplay::SavePictureCommand = [] {
-        vb::Forms::get<frmPurpleStarAstrologyMdi>().cmdSavePicture_Click();
-    };
-}
 
 } // namespace purplestar
 

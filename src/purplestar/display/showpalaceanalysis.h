@@ -68,8 +68,4 @@ void Square_Click(short& index);
 // shown modally.
 void ShowSquareReport(int index);
 
-// Gives the chart window its commands: a square's report, Show All and Save as
-// JPG of the frame window.
-void installDisplayCommands();
-
 } // namespace purplestar
