@@ -143,13 +143,8 @@ void frmPurpleStarAstrologyPalaceAnalysis::mnuOk_Click() {
 }
 
 void frmPurpleStarAstrologyPalaceAnalysis::cmdPrint_Click() {
-    // The dialog offers the selection when there is one; the box then prints its
-    // selection whatever range was picked, else everything. Cancel prints nothing.
-    const bool hasSelection = RTB->textCursor().hasSelection();
-    const std::optional<vb::PrintChoice> choice = vb::services().printDialog(hasSelection);
-    if (!choice || !choice->printer)
-        return;
-    RTB->printTo(*choice->printer, hasSelection);
+    // The selection when there is one, whatever range was picked; Cancel prints nothing.
+    vb::printWithDialog(*RTB);
 }
 
 void frmPurpleStarAstrologyPalaceAnalysis::cmdSave_Click() {
