@@ -206,6 +206,32 @@ TEST_F(PurpleStarWindows, NameKeyFilterJudgesEachCharacter) {
     EXPECT_EQ(box->cursorPosition(), int(box->text().size()));
 }
 
+TEST_F(PurpleStarWindows, NameFromARecordIsKeptWhenTheUserTypesOn) {
+    auto& w = input();
+    sv.openAnswers.push_back(writeRecord(QStringLiteral("anna.pur"), {QStringLiteral("anna-1"), QStringLiteral("15"),
+                                                                      QStringLiteral("March"),
+                                                                      QStringLiteral("1975")}));
+    w.cmdOpen->click();
+    ASSERT_NE(display(), nullptr);
+    display()->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    w.Show();
+    ASSERT_EQ(w.txtName->text(), QStringLiteral("anna-1"));
+    EXPECT_TRUE(sv.messages.empty());
+
+    w.txtName->setFocus();
+    w.txtName->end(false);
+    QTest::keyClicks(w.txtName, QStringLiteral("b"));
+    EXPECT_EQ(w.txtName->text(), QStringLiteral("anna-1B"));
+    EXPECT_TRUE(sv.messages.empty());
+
+    // A paste is judged by what it brings; the record's text stays.
+    w.txtName->setCursorPosition(4);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x-y"));
+    w.txtName->paste();
+    EXPECT_EQ(w.txtName->text(), QStringLiteral("annaXY-1B"));
+    EXPECT_EQ(sv.messageTexts(), QStringList{QStringLiteral("Please Enter Only Letters")});
+}
+
 TEST_F(PurpleStarWindows, LastDateAtMidnightLeavesNoChartWindow) {
     auto& w = input();
     w.Show();
