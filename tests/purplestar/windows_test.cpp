@@ -2,6 +2,7 @@
 #include "purplestar/chart/frmpurplestarastrologymain.h"
 #include "purplestar/chart/modpurplestarastrology.h"
 #include "purplestar/chart/register.h"
+#include "purplestar/display/fittedlabel.h"
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 
 #include "common/recordfile.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -143,6 +145,44 @@ TEST_F(PurpleStarWindows, ChartWindowShowsEveryLabelOfTheChart) {
     EXPECT_EQ(mps::ZiWeiCell, 2);
     EXPECT_EQ(mps::PalaceNames[11], QStringLiteral("Parents"));
     EXPECT_EQ(mps::HeavenlyStems[0], QStringLiteral("Bing"));
+}
+
+TEST_F(PurpleStarWindows, NameOfAnyLengthShowsWholeInYourDetails) {
+    struct Case {
+        QString name;
+        bool designSize;  // shown in the design font, as a short name is
+    };
+    const Case cases[] = {
+        {QStringLiteral("ANNA"), true},
+        {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN"), false},  // 40 letters, no blank
+        {QString(40, QLatin1Char('W')), false},
+        {QStringLiteral("MARIA ALEXANDRA KONSTANTINOPOULOU SMITH"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        enter(c.name, 15, 3, 1975, 10, 30);
+        generate();
+        ASSERT_NE(display(), nullptr);
+        auto* name = dynamic_cast<FittedLabel*>(display()->lblName);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), c.name);
+        EXPECT_TRUE(name->textFits());
+        const QFont font = name->fittedFont();
+        EXPECT_GE(font.pointSizeF(), 6.0);
+        EXPECT_EQ(font.pointSizeF() == name->font().pointSizeF(), c.designSize);
+
+        // The text, wrapped in its font, lies inside the label, and the label
+        // inside the frame and above the next row.
+        const QRect room = name->rect();
+        const QRect needed = QFontMetrics(font).boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap |
+                                                                       Qt::TextWrapAnywhere,
+                                                             c.name);
+        EXPECT_TRUE(room.contains(needed)) << needed.width() << "x" << needed.height();
+        const QRect box = name->geometry();
+        EXPECT_TRUE(display()->Frame1->rect().contains(box));
+        EXPECT_LT(box.bottom(), display()->Frame1->findChild<QLabel*>(QStringLiteral("Label3"))->y());
+        display()->mnuFileBack_Click();
+    }
 }
 
 TEST_F(PurpleStarWindows, ValidationOrderAndMessages) {
