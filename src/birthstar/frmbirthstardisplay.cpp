@@ -56,7 +56,8 @@ int lineWidthFor(const QLineEdit* box, int textWidth) {
     opt.midLineWidth = 0;
     opt.state |= QStyle::State_Sunken;
     const QMargins tm = box->textMargins();
-    const int contents = textWidth + 2 * LineEditMargin + tm.left() + tm.right() + 2;  // + the cursor
+    constexpr int Air = 8;             // the cursor and a little room after the text
+    const int contents = textWidth + 2 * LineEditMargin + tm.left() + tm.right() + Air;
     return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(contents, box->sizeHint().height()), box)
         .width();
 }
@@ -137,6 +138,8 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
         SST->addTab(tabs[i], tabCaptions[i]);
     }
 
+    QList<QLineEdit*> sideBoxes;
+    int sideTextWidth = 0;
     for (const birthstar::texts::FieldView& v : birthstar::texts::fieldViews()) {
         QWidget* parent = v.tab == birthstar::texts::BesideTabs ? central : tabs[v.tab];
         QWidget* box;
@@ -159,9 +162,9 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
         heading->setToolTip(v.tooltip);
         heading->setBuddy(box);
         if (v.tab == birthstar::texts::BesideTabs) {
-            // Wide enough for the longest value of any nakshatra.
             auto* line = static_cast<QLineEdit*>(box);
-            line->setMinimumWidth(lineWidthFor(line, widestValue(line->fontMetrics(), v.column)));
+            sideBoxes.append(line);
+            sideTextWidth = qMax(sideTextWidth, widestValue(line->fontMetrics(), v.column));
             sideForm->addRow(heading, box);
         } else if (v.tab == 0) {
             tab0Form->addRow(heading, box);
@@ -170,6 +173,11 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
             tabColumn[v.tab]->addWidget(box, 1);
         }
     }
+
+    // The boxes beside the picture, all alike and wide enough for the longest
+    // value of any nakshatra.
+    for (QLineEdit* line : sideBoxes)
+        line->setMinimumWidth(lineWidthFor(line, sideTextWidth));
 
     // The About tab.
     auto* about = new QWidget(SST);

@@ -2,6 +2,7 @@
 #include "purplestar/chart/frmpurplestarastrologymain.h"
 #include "purplestar/chart/modpurplestarastrology.h"
 #include "purplestar/chart/register.h"
+#include "purplestar/display/chartpicture.h"
 #include "purplestar/display/fittedlabel.h"
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 
@@ -181,6 +182,17 @@ TEST_F(PurpleStarWindows, NameOfAnyLengthShowsWholeInYourDetails) {
         const QRect box = name->geometry();
         EXPECT_TRUE(display()->Frame1->rect().contains(box));
         EXPECT_LT(box.bottom(), display()->Frame1->findChild<QLabel*>(QStringLiteral("Label3"))->y());
+
+        // The chart's picture shows the name on as many lines as it needs.
+        const QImage picture = modPurpleStarAstrologySaveForm::GrabFormClientArea(*display());
+        const QRect onPicture(name->mapTo(display(), QPoint(0, 0)), name->size());
+        int lastInkRow = -1;
+        for (int y = onPicture.top(); y <= onPicture.bottom(); ++y)
+            for (int x = onPicture.left(); x <= onPicture.right(); ++x)
+                if (picture.pixelColor(x, y).red() < 150)
+                    lastInkRow = y - onPicture.top();
+        const int lineHeight = QFontMetrics(font).height();
+        EXPECT_EQ(lastInkRow > lineHeight, !c.designSize) << lastInkRow << " / " << lineHeight;
         display()->mnuFileBack_Click();
     }
 }

@@ -33,14 +33,16 @@ qreal FittedLabel::layOut(QTextLayout& layout, const QFont& font) const {
     layout.setTextOption(option);
     const qreal leading = QFontMetricsF(font).leading();
     qreal y = 0;
+    qreal bottom = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(box_.width());
         line.setPosition(QPointF(0, y));
-        y += line.height() + leading;
+        bottom = y + line.height();
+        y = bottom + leading;
     }
     layout.endLayout();
-    return y - (layout.lineCount() > 0 ? leading : 0);
+    return bottom;
 }
 
 bool FittedLabel::fitsIn(const QFont& font) const {
@@ -72,6 +74,10 @@ void FittedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     QTextLayout layout;
-    layOut(layout, fittedFont());
-    layout.draw(&painter, QPointF(0, 0));
+    const QFont fitted = fittedFont();
+    const qreal bottom = layOut(layout, fitted);
+    // A smaller font keeps its first line on the design font's baseline, in line
+    // with the row's caption, as far as the room below allows.
+    const qreal shift = QFontMetricsF(font()).ascent() - QFontMetricsF(fitted).ascent();
+    layout.draw(&painter, QPointF(0, qBound<qreal>(0, shift, box_.height() - bottom)));
 }

@@ -23,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Lays the text out in font at the box's width; returns the height it takes.
+    // Lays the text out in font at the box's width; returns where its last line ends.
     qreal layOut(QTextLayout& layout, const QFont& font) const;
     bool fitsIn(const QFont& font) const;
 
