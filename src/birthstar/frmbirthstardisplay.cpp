@@ -267,8 +267,7 @@ void frmBirthStarDisplay::Fill() {
         if (auto* line = findChild<QLineEdit*>(v.box)) {
             line->setText(value);
             line->setCursorPosition(0);  // the start shows, should the box ever be narrower
-        }
-        else if (auto* text = findChild<QPlainTextEdit*>(v.box))
+        } else if (auto* text = findChild<QPlainTextEdit*>(v.box))
             text->setPlainText(displayText(value));
     }
 
