@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace info = modBirthStarNakshatraInformation;
@@ -33,6 +36,44 @@ const QStringList& pictureKeys() {
     return keys;
 }
 
+// Room the tab widget may take beside its tab bar (frame and base line).
+constexpr int TabBarSlack = 16;
+
+// The widest value of a description column over all nakshatras.
+int widestValue(const QFontMetrics& fm, int column) {
+    int widest = 0;
+    for (const auto& row : info::NakshatraTable())
+        widest = qMax(widest, fm.horizontalAdvance(row[column]));
+    return widest;
+}
+
+// The width a line box needs to show a text of textWidth pixels whole.
+int lineWidthFor(const QLineEdit* box, int textWidth) {
+    constexpr int LineEditMargin = 2;  // QLineEdit's own margin on each side of its text
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    const QMargins tm = box->textMargins();
+    constexpr int Air = 8;             // the cursor and a little room after the text
+    const int contents = textWidth + 2 * LineEditMargin + tm.left() + tm.right() + Air;
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(contents, box->sizeHint().height()), box)
+        .width();
+}
+
+// The tab bar's width with the longest first-tab title any nakshatra gives.
+int longestTabBarWidth(QTabWidget* tabs) {
+    const QString design = tabs->tabText(0);
+    int widest = 0;
+    for (const QString& name : modBirthStarNakshatraDegree::NakshatraNames()) {
+        tabs->setTabText(0, QStringLiteral("More About ") + name + QStringLiteral(" Nakshatra"));
+        widest = qMax(widest, tabs->tabBar()->sizeHint().width());
+    }
+    tabs->setTabText(0, design);
+    return widest;
+}
+
 QString displayText(QString s) {
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -47,10 +88,12 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
     auto* outer = new QVBoxLayout(central);
-    auto* top = new QHBoxLayout;
-    outer->addLayout(top, 1);
 
-    // Beside the tabs: name, picture and the four common fields.
+    // Above the tabs: the name over the picture, and the four common fields
+    // beside them. The tabs below get the window's whole width, so that every
+    // tab title shows in full.
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top);
     auto* side = new QVBoxLayout;
     top->addLayout(side);
     lblNakshatra = new QLabel(QStringLiteral("Nakshatra"), central);
@@ -67,13 +110,16 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
     picNakshatra->setFixedSize(PictureSize);
     picNakshatra->setPixmap(info::NakshatraPicture(QStringLiteral("Anuradha"), PictureSize));
     side->addWidget(picNakshatra, 0, Qt::AlignHCenter);
-    auto* sideForm = new QFormLayout;
-    side->addLayout(sideForm);
     side->addStretch(1);
+    auto* sideForm = new QFormLayout;
+    sideForm->setContentsMargins(12, 0, 0, 0);
+    sideForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    top->addLayout(sideForm);
+    top->addStretch(1);
 
     SST = new QTabWidget(central);
     SST->setObjectName(QStringLiteral("SST"));
-    top->addWidget(SST, 1);
+    outer->addWidget(SST, 1);
     const QString tabCaptions[5] = {QStringLiteral("More about Nakshatra Name"),
                                     QStringLiteral("General And Physical Features"),
                                     QStringLiteral("Positive Human Traits"), QStringLiteral("Negative Human Traits"),
@@ -92,6 +138,8 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
         SST->addTab(tabs[i], tabCaptions[i]);
     }
 
+    QList<QLineEdit*> sideBoxes;
+    int sideTextWidth = 0;
     for (const birthstar::texts::FieldView& v : birthstar::texts::fieldViews()) {
         QWidget* parent = v.tab == birthstar::texts::BesideTabs ? central : tabs[v.tab];
         QWidget* box;
@@ -114,6 +162,9 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
         heading->setToolTip(v.tooltip);
         heading->setBuddy(box);
         if (v.tab == birthstar::texts::BesideTabs) {
+            auto* line = static_cast<QLineEdit*>(box);
+            sideBoxes.append(line);
+            sideTextWidth = qMax(sideTextWidth, widestValue(line->fontMetrics(), v.column));
             sideForm->addRow(heading, box);
         } else if (v.tab == 0) {
             tab0Form->addRow(heading, box);
@@ -122,6 +173,11 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
             tabColumn[v.tab]->addWidget(box, 1);
         }
     }
+
+    // The boxes beside the picture, all alike and wide enough for the longest
+    // value of any nakshatra.
+    for (QLineEdit* line : sideBoxes)
+        line->setMinimumWidth(lineWidthFor(line, sideTextWidth));
 
     // The About tab.
     auto* about = new QWidget(SST);
@@ -189,7 +245,10 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
     file->addSeparator();
     vb::addMenuItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); });
     shell::addStandardHelpMenu(menuBar(), shell::UpdateItem::SoftwareUpdate);
-    resize(980, 620);
+
+    // Wide enough for the tab titles of any nakshatra, without scroll arrows.
+    const QMargins m = outer->contentsMargins();
+    resize(qMax(980, longestTabBarWidth(SST) + m.left() + m.right() + TabBarSlack), 700);
 }
 
 void frmBirthStarDisplay::Form_Load() {
@@ -205,9 +264,10 @@ void frmBirthStarDisplay::Fill() {
     const QStringList values = info::NakshatraInfo();
     for (const birthstar::texts::FieldView& v : birthstar::texts::fieldViews()) {
         const QString value = v.column - 1 < values.size() ? values.at(v.column - 1) : QString();
-        if (auto* line = findChild<QLineEdit*>(v.box))
+        if (auto* line = findChild<QLineEdit*>(v.box)) {
             line->setText(value);
-        else if (auto* text = findChild<QPlainTextEdit*>(v.box))
+            line->setCursorPosition(0);  // the start shows, should the box ever be narrower
+        } else if (auto* text = findChild<QPlainTextEdit*>(v.box))
             text->setPlainText(displayText(value));
     }
 

@@ -96,6 +96,7 @@ frmBirthStarMain::frmBirthStarMain() {
             g->addWidget(plainLabel(captions[i], frame, boxes[i]), 0, i);
             g->addWidget(boxes[i], 1, i);
             vb::onKeyPress(boxes[i], [this](int& k) { digitsOnly(k); });
+            vb::refuseNonDigitInsertions(boxes[i], &tellOnlyNumbers);
         }
         auto* group = new QButtonGroup(frame);
         options[0] = new QRadioButton(first, frame);
@@ -179,8 +180,12 @@ void frmBirthStarMain::Form_Unload(int& cancel) {
 void frmBirthStarMain::digitsOnly(int& keyAscii) {
     if ((keyAscii < '0' || keyAscii > '9') && keyAscii != 8) {
         keyAscii = 0;
-        vb::MsgBox(QStringLiteral("Only Numbers Are Accepted"), vb::MsgIcon::Critical);
+        tellOnlyNumbers();
     }
+}
+
+void frmBirthStarMain::tellOnlyNumbers() {
+    vb::MsgBox(QStringLiteral("Only Numbers Are Accepted"), vb::MsgIcon::Critical);
 }
 
 bool frmBirthStarMain::ValidateDetails() {

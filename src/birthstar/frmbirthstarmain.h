@@ -36,4 +36,6 @@ public:
 
 private:
     void digitsOnly(int& keyAscii);
+    // The refusal of a typed key or a pasted text that is not all digits.
+    static void tellOnlyNumbers();
 };

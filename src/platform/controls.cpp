@@ -69,6 +69,72 @@ private:
     KeyPressHandler handler_;
 };
 
+// Keeps the box's text as of its last change, so that an edit can be compared
+// with what was there before it. QLineEdit reports textEdited before
+// textChanged, with the same text.
+class InsertionGuard : public QObject {
+public:
+    InsertionGuard(QLineEdit* box, InsertFilter filter, std::function<void()> onRefused)
+        : QObject(box), box_(box), filter_(std::move(filter)), onRefused_(std::move(onRefused)),
+          known_(box->text()) {
+        connect(box, &QLineEdit::textEdited, this, [this] { edited(); });
+        // Read the box, not the signal: a correction made while handling
+        // textEdited is followed by textChanged with the uncorrected text.
+        connect(box, &QLineEdit::textChanged, this, [this] { known_ = box_->text(); });
+    }
+
+private:
+    void edited() {
+        if (busy_)
+            return;
+        const QString before = known_;
+        const QString now = box_->text();
+        known_ = now;
+
+        // The inserted text ends at the cursor; what follows it is unchanged.
+        const int cursor = qBound(0, box_->cursorPosition(), int(now.size()));
+        int suffix = int(now.size()) - cursor;
+        if (suffix > before.size() || !before.endsWith(QStringView(now).right(suffix)))
+            suffix = commonSuffix(before, now);
+        const int limit = int(qMin(before.size(), now.size())) - suffix;
+        int prefix = 0;
+        while (prefix < limit && before.at(prefix) == now.at(prefix))
+            ++prefix;
+        const QString inserted = now.mid(prefix, now.size() - suffix - prefix);
+        if (inserted.isEmpty())
+            return;
+
+        const InsertVerdict verdict = filter_(inserted);
+        if (!verdict.text || *verdict.text != inserted) {
+            busy_ = true;
+            if (verdict.text) {
+                box_->setText(now.left(prefix) + *verdict.text + now.right(suffix));
+                box_->setCursorPosition(prefix + int(verdict.text->size()));
+            } else {
+                box_->setText(before);
+                box_->setCursorPosition(int(before.size()) - suffix);
+            }
+            busy_ = false;
+        }
+        if (verdict.refused && onRefused_)
+            onRefused_();
+    }
+
+    static int commonSuffix(const QString& a, const QString& b) {
+        int n = 0;
+        const int limit = int(qMin(a.size(), b.size()));
+        while (n < limit && a.at(a.size() - 1 - n) == b.at(b.size() - 1 - n))
+            ++n;
+        return n;
+    }
+
+    QLineEdit* box_;
+    InsertFilter filter_;
+    std::function<void()> onRefused_;
+    QString known_;
+    bool busy_ = false;
+};
+
 class FocusFilter : public QObject {
 public:
     FocusFilter(QObject* parent, QEvent::Type type, std::function<void()> h)
@@ -90,6 +156,22 @@ private:
 
 void onKeyPress(QWidget* widget, KeyPressHandler handler) {
     widget->installEventFilter(new KeyPressFilter(widget, std::move(handler)));
+}
+
+void onInsertedText(QLineEdit* box, InsertFilter filter, std::function<void()> onRefused) {
+    new InsertionGuard(box, std::move(filter), std::move(onRefused));
+}
+
+void refuseNonDigitInsertions(QLineEdit* box, std::function<void()> onRefused) {
+    onInsertedText(
+        box,
+        [](const QString& inserted) {
+            for (QChar c : inserted)
+                if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                    return InsertVerdict{std::nullopt, true};
+            return InsertVerdict{inserted, false};
+        },
+        std::move(onRefused));
 }
 
 void onGotFocus(QWidget* widget, std::function<void()> handler) {

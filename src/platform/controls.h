@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -34,6 +36,25 @@ protected:
 // Enter is passed as 13 and Backspace as 8.
 using KeyPressHandler = std::function<void(int& keyAscii)>;
 void onKeyPress(QWidget* widget, KeyPressHandler handler);
+
+// What goes into a line edit in place of text the user inserted: the text to
+// keep (std::nullopt leaves the box as it was before the edit) and whether any of
+// the inserted text was refused.
+struct InsertVerdict {
+    std::optional<QString> text;
+    bool refused = false;
+};
+using InsertFilter = std::function<InsertVerdict(const QString& inserted)>;
+
+// Judges every insertion the user makes into a line edit: typed keys (after their
+// KeyPress handler), paste, drop and middle-click. Only the inserted characters
+// are judged; the text around them, including text the program set, is kept as
+// it is. After the box has been corrected, onRefused runs when the verdict
+// refused something (it shows the box's message).
+void onInsertedText(QLineEdit* box, InsertFilter filter, std::function<void()> onRefused);
+
+// A digits-only box: an insertion that holds anything but 0 to 9 is refused whole.
+void refuseNonDigitInsertions(QLineEdit* box, std::function<void()> onRefused);
 
 // GotFocus and LostFocus.
 void onGotFocus(QWidget* widget, std::function<void()> handler);

@@ -119,9 +119,18 @@ frmChineseZodiacAndStarSignsMain::frmChineseZodiacAndStarSignsMain() {
 
     column->addWidget(zodiac::makeOfferLabels(client, &lblCobrand, &lblFullBrand));
 
+    // On the dark ground the option buttons draw their own mark: a light ring,
+    // filled with a bright dot when chosen.
     for (QGroupBox* frame : {fraDetails, Frame2, Frame4})
-        frame->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 255, 192); font-weight: bold; } "
-                                            "QRadioButton, QLabel { color: white; }"));
+        frame->setStyleSheet(QStringLiteral(
+            "QGroupBox { color: rgb(255, 255, 192); font-weight: bold; } "
+            "QRadioButton, QLabel { color: white; } "
+            "QRadioButton::indicator { width: 12px; height: 12px; border: 2px solid rgb(255, 255, 192); "
+            "border-radius: 8px; background: rgb(40, 24, 96); } "
+            "QRadioButton::indicator:hover { border-color: white; } "
+            "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, "
+            "fx: 0.5, fy: 0.5, stop: 0 rgb(255, 200, 0), stop: 0.6 rgb(255, 200, 0), stop: 0.7 rgb(40, 24, 96), "
+            "stop: 1 rgb(40, 24, 96)); }"));
     setTabOrder(txtName, optSex[0]);
     resize(520, 460);
 }

@@ -5,6 +5,9 @@
 #include "shell/modhelp.h"
 #include "support/scripted_services.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace deg = modBirthStarNakshatraDegree;
@@ -194,6 +197,28 @@ TEST_F(BirthStarInputTest, KeyFilterAcceptsDigitsAndBackspaceOnly) {
         QTest::keyClick(box, Qt::Key_Backspace);
         EXPECT_EQ(box->text(), "1");
         EXPECT_EQ(sv.messages.size(), 4u);
+    }
+}
+
+TEST_F(BirthStarInputTest, PasteIntoADigitBoxIsRefusedUnlessAllDigits) {
+    frmBirthStarMain& w = input();
+    w.Show();
+    for (QLineEdit* box : {w.txtLonD, w.txtLonM, w.txtLonS, w.txtLatD, w.txtLatM, w.txtLatS}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        sv.messages.clear();
+        box->setText(QStringLiteral("4"));
+        box->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("-1.5abc"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "4");
+        ASSERT_EQ(sv.messages.size(), 1u);
+        EXPECT_EQ(sv.messages[0].text, "Only Numbers Are Accepted");
+        EXPECT_EQ(sv.messages[0].icon, vb::MsgIcon::Critical);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("15"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "415");
+        EXPECT_EQ(sv.messages.size(), 1u);
     }
 }
 

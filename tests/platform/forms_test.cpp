@@ -3,6 +3,8 @@
 #include "platform/richtextbox.h"
 #include "support/scripted_services.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QFileInfo>
 #include <QPrinter>
@@ -143,6 +145,92 @@ TEST(Controls, KeyPressCanDropOrReplaceTypedCharacters) {
     EXPECT_EQ(box.text(), QStringLiteral("ABC"));
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(box.text(), QStringLiteral("AB"));
+}
+
+TEST(Controls, DigitBoxRefusesAnyInsertionThatIsNotAllDigits) {
+    QLineEdit box;
+    int refusals = 0;
+    vb::refuseNonDigitInsertions(&box, [&] { ++refusals; });
+    struct Case {
+        const char* name;
+        const char* before;
+        int selStart, selLength;  // the place of the paste; length 0 for none
+        const char* clip;
+        const char* after;
+        int cursor;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"digits at the end", "12", 2, 0, "345", "12345", 5, false},
+        {"digits in the middle", "12", 1, 0, "345", "13452", 4, false},
+        {"digits over a selection", "1234", 1, 2, "9", "194", 2, false},
+        {"sign, point and letters", "12", 2, 0, "-1.5abc", "12", 2, true},
+        {"one blank", "12", 0, 0, " ", "12", 0, true},
+        {"over a selection, box kept whole", "1234", 1, 2, "x", "1234", 3, true},
+        {"into an empty box", "", 0, 0, "7a", "", 0, true},
+        {"a full-width digit", "", 0, 0, "\uff11", "", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.setText(QString::fromUtf8(c.before));
+        box.setSelection(c.selStart, c.selLength);
+        if (c.selLength == 0)
+            box.setCursorPosition(c.selStart);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clip));
+        refusals = 0;
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.after));
+        EXPECT_EQ(box.cursorPosition(), c.cursor);
+        EXPECT_EQ(refusals, c.refused ? 1 : 0);
+    }
+}
+
+TEST(Controls, InsertionFilterJudgesOnlyWhatWasInserted) {
+    QLineEdit box;
+    int refusals = 0;
+    // Letters become capitals, anything else is dropped.
+    vb::onInsertedText(
+        &box,
+        [](const QString& inserted) {
+            vb::InsertVerdict v{QString(), false};
+            for (QChar c : inserted) {
+                if (c.isLetter())
+                    v.text->append(c.toUpper());
+                else
+                    v.refused = true;
+            }
+            return v;
+        },
+        [&] { ++refusals; });
+
+    // Text the program sets is kept as it is, also around later edits.
+    box.setText(QStringLiteral("ab-1"));
+    EXPECT_EQ(box.text(), QStringLiteral("ab-1"));
+    QTest::keyClicks(&box, QStringLiteral("c"));
+    EXPECT_EQ(box.text(), QStringLiteral("ab-1C"));
+    box.setCursorPosition(2);
+    QTest::keyClicks(&box, QStringLiteral("x2"));
+    EXPECT_EQ(box.text(), QStringLiteral("abX-1C"));
+    EXPECT_EQ(box.cursorPosition(), 3);
+    EXPECT_EQ(refusals, 1);
+
+    // A paste keeps what passes, at the cursor.
+    refusals = 0;
+    box.setCursorPosition(0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("a 1b"));
+    box.paste();
+    EXPECT_EQ(box.text(), QStringLiteral("ABabX-1C"));
+    EXPECT_EQ(box.cursorPosition(), 2);
+    EXPECT_EQ(refusals, 1);
+
+    // Deleting is no insertion.
+    refusals = 0;
+    box.setCursorPosition(int(box.text().size()));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    box.setSelection(0, 2);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    EXPECT_EQ(box.text(), QStringLiteral("abX-1"));
+    EXPECT_EQ(refusals, 0);
 }
 
 TEST(Dialogs, DefaultExtensionAndFilters) {

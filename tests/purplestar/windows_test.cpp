@@ -2,6 +2,8 @@
 #include "purplestar/chart/frmpurplestarastrologymain.h"
 #include "purplestar/chart/modpurplestarastrology.h"
 #include "purplestar/chart/register.h"
+#include "purplestar/display/chartpicture.h"
+#include "purplestar/display/fittedlabel.h"
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 
 #include "common/recordfile.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -145,6 +148,55 @@ TEST_F(PurpleStarWindows, ChartWindowShowsEveryLabelOfTheChart) {
     EXPECT_EQ(mps::HeavenlyStems[0], QStringLiteral("Bing"));
 }
 
+TEST_F(PurpleStarWindows, NameOfAnyLengthShowsWholeInYourDetails) {
+    struct Case {
+        QString name;
+        bool designSize;  // shown in the design font, as a short name is
+    };
+    const Case cases[] = {
+        {QStringLiteral("ANNA"), true},
+        {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN"), false},  // 40 letters, no blank
+        {QString(40, QLatin1Char('W')), false},
+        {QStringLiteral("MARIA ALEXANDRA KONSTANTINOPOULOU SMITH"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        enter(c.name, 15, 3, 1975, 10, 30);
+        generate();
+        ASSERT_NE(display(), nullptr);
+        auto* name = dynamic_cast<FittedLabel*>(display()->lblName);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), c.name);
+        EXPECT_TRUE(name->textFits());
+        const QFont font = name->fittedFont();
+        EXPECT_GE(font.pointSizeF(), 6.0);
+        EXPECT_EQ(font.pointSizeF() == name->font().pointSizeF(), c.designSize);
+
+        // The text, wrapped in its font, lies inside the label, and the label
+        // inside the frame and above the next row.
+        const QRect room = name->rect();
+        const QRect needed = QFontMetrics(font).boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap |
+                                                                       Qt::TextWrapAnywhere,
+                                                             c.name);
+        EXPECT_TRUE(room.contains(needed)) << needed.width() << "x" << needed.height();
+        const QRect box = name->geometry();
+        EXPECT_TRUE(display()->Frame1->rect().contains(box));
+        EXPECT_LT(box.bottom(), display()->Frame1->findChild<QLabel*>(QStringLiteral("Label3"))->y());
+
+        // The chart's picture shows the name on as many lines as it needs.
+        const QImage picture = modPurpleStarAstrologySaveForm::GrabFormClientArea(*display());
+        const QRect onPicture(name->mapTo(display(), QPoint(0, 0)), name->size());
+        int lastInkRow = -1;
+        for (int y = onPicture.top(); y <= onPicture.bottom(); ++y)
+            for (int x = onPicture.left(); x <= onPicture.right(); ++x)
+                if (picture.pixelColor(x, y).red() < 150)
+                    lastInkRow = y - onPicture.top();
+        const int lineHeight = QFontMetrics(font).height();
+        EXPECT_EQ(lastInkRow > lineHeight, !c.designSize) << lastInkRow << " / " << lineHeight;
+        display()->mnuFileBack_Click();
+    }
+}
+
 TEST_F(PurpleStarWindows, ValidationOrderAndMessages) {
     const QString name = QStringLiteral("Please Enter Your Name !");
     const QString feb = QStringLiteral("Please Enter Correct Date Of Birth !");
@@ -204,6 +256,32 @@ TEST_F(PurpleStarWindows, NameKeyFilterJudgesEachCharacter) {
     EXPECT_EQ(box->text(), QStringLiteral("JON ANN B"));
     EXPECT_EQ(sv.messages.size(), 5u);
     EXPECT_EQ(box->cursorPosition(), int(box->text().size()));
+}
+
+TEST_F(PurpleStarWindows, NameFromARecordIsKeptWhenTheUserTypesOn) {
+    auto& w = input();
+    sv.openAnswers.push_back(writeRecord(QStringLiteral("anna.pur"), {QStringLiteral("anna-1"), QStringLiteral("15"),
+                                                                      QStringLiteral("March"),
+                                                                      QStringLiteral("1975")}));
+    w.cmdOpen->click();
+    ASSERT_NE(display(), nullptr);
+    display()->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    w.Show();
+    ASSERT_EQ(w.txtName->text(), QStringLiteral("anna-1"));
+    EXPECT_TRUE(sv.messages.empty());
+
+    w.txtName->setFocus();
+    w.txtName->end(false);
+    QTest::keyClicks(w.txtName, QStringLiteral("b"));
+    EXPECT_EQ(w.txtName->text(), QStringLiteral("anna-1B"));
+    EXPECT_TRUE(sv.messages.empty());
+
+    // A paste is judged by what it brings; the record's text stays.
+    w.txtName->setCursorPosition(4);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x-y"));
+    w.txtName->paste();
+    EXPECT_EQ(w.txtName->text(), QStringLiteral("annaXY-1B"));
+    EXPECT_EQ(sv.messageTexts(), QStringList{QStringLiteral("Please Enter Only Letters")});
 }
 
 TEST_F(PurpleStarWindows, LastDateAtMidnightLeavesNoChartWindow) {

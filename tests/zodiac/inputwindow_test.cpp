@@ -16,6 +16,11 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <cstdlib>
 
 namespace {
 
@@ -39,6 +44,35 @@ TEST_F(ZodiacTest, LoadShowsEmptyEntriesAndStarSignsChosen) {
     EXPECT_FALSE(w.cboDate->isEditable());
     EXPECT_EQ(modChineseStar::NewYearStart.size(), modChineseStar::NewYearEnd.size());
     EXPECT_EQ(modChineseStar::NewYearStart.front(), QDate(1935, 2, 4));
+}
+
+TEST_F(ZodiacTest, ChosenOptionButtonShowsAFilledMark) {
+    auto& w = openInput();
+    w.optSex[0]->setChecked(true);
+    // The colour at the middle of a button's mark.
+    auto markColour = [](QRadioButton* b) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        const QRect mark = b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, b);
+        return b->grab().toImage().pixelColor(mark.center());
+    };
+    const QColor ground(40, 24, 96);
+    for (auto* pair : {&w.optSex, &w.optOptions}) {
+        for (QRadioButton* b : *pair) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            const QColor c = markColour(b);
+            if (b->isChecked()) {
+                // A bright mark, far from the ground.
+                const int distance = std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) +
+                                     std::abs(c.blue() - ground.blue());
+                EXPECT_GT(distance, 300) << c.name().toStdString();
+            } else {
+                EXPECT_EQ(c, ground) << c.name().toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(w.optOptions[1]->isChecked());
+    EXPECT_FALSE(w.optOptions[0]->isChecked());
 }
 
 TEST_F(ZodiacTest, ValidationStopsAtTheFirstFailure) {

@@ -135,7 +135,8 @@ frmPurpleStarAstrologyMain::frmPurpleStarAstrologyMain() {
     column->addWidget(offers.frame);
 
     vb::onKeyPress(txtName, [this](int& k) { txtName_KeyPress(k); });
-    connect(txtName, &QLineEdit::textEdited, this, [this](const QString& t) { FilterPastedName(t); });
+    vb::onInsertedText(txtName, &frmPurpleStarAstrologyMain::FilterInsertedName,
+                       [] { vb::MsgBox(OnlyLetters, vb::MsgIcon::Information); });
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
@@ -194,25 +195,18 @@ void frmPurpleStarAstrologyMain::txtName_KeyPress(int& KeyAscii) {
 }
 
 // Text that arrives without a key press (paste, drop) is judged character by
-// character as if typed.
-void frmPurpleStarAstrologyMain::FilterPastedName(const QString& text) {
-    QString filtered;
-    filtered.reserve(text.size());
-    bool refused = false;
-    for (QChar ch : text) {
+// character as if typed; typed keys have been judged already and pass unchanged.
+vb::InsertVerdict frmPurpleStarAstrologyMain::FilterInsertedName(const QString& inserted) {
+    vb::InsertVerdict verdict{QString(), false};
+    verdict.text->reserve(inserted.size());
+    for (QChar ch : inserted) {
         const int c = nameCharacter(ch.unicode());
         if (c == 0)
-            refused = true;
+            verdict.refused = true;
         else
-            filtered.append(QChar(c));
+            verdict.text->append(QChar(c));
     }
-    if (filtered == text)
-        return;
-    const int cursor = txtName->cursorPosition() - int(text.size() - filtered.size());
-    txtName->setText(filtered);
-    txtName->setCursorPosition(qBound(0, cursor, int(filtered.size())));
-    if (refused)
-        vb::MsgBox(OnlyLetters, vb::MsgIcon::Information);
+    return verdict;
 }
 
 bool frmPurpleStarAstrologyMain::ValidateDetails() {

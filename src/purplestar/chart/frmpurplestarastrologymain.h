@@ -2,6 +2,7 @@
 // The Purple Star input window: a name, a birth date (1970 to 2009) and a time
 // of birth give the chart; a pur record refills the entries and charts again.
 
+#include "platform/controls.h"
 #include "platform/forms.h"
 
 class QComboBox;
@@ -51,5 +52,5 @@ public:
 
 private:
     bool ValidateDetails();
-    void FilterPastedName(const QString& text);
+    static vb::InsertVerdict FilterInsertedName(const QString& inserted);
 };

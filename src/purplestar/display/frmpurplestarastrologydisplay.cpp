@@ -1,5 +1,6 @@
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 #include "purplestar/chart/frmpurplestarastrologymain.h"
+#include "purplestar/display/fittedlabel.h"
 #include "purplestar/display/frmpurplestarastrologymdi.h"
 #include "purplestar/display/showpalaceanalysis.h"
 
@@ -31,6 +32,9 @@ namespace {
 constexpr int px(int twips) {
     return (twips + 7) / 15;
 }
+
+// The smallest size a long name is set in.
+constexpr qreal NameFloorPointSize = 6;
 
 QRect twipRect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
@@ -281,8 +285,19 @@ frmPurpleStarAstrologyDisplay::frmPurpleStarAstrologyDisplay() {
         c->move(px(60), px(r.top));
         c->adjustSize();
         setColour(c, r.lifeOrBody ? palaceColour : QColor(0, 0, 0));
-        QLabel* v = plainLabel(r.frame, QString::fromLatin1(r.valueName), QString(), verdana(r.size, true));
-        v->move(px(r.valueLeft), px(r.top));
+        QLabel* v;
+        if (values[i] == &lblName) {
+            // A name of any length shows whole: it wraps, and a long one is set
+            // smaller, within the room up to the next row.
+            const QRect box(px(r.valueLeft), px(r.top), px(3495) - px(r.valueLeft) - px(60),
+                            px(rows[i + 1].top) - px(r.top) - 2);
+            v = new FittedLabel(r.frame, box, NameFloorPointSize);
+            v->setObjectName(QString::fromLatin1(r.valueName));
+            v->setFont(verdana(r.size, true));
+        } else {
+            v = plainLabel(r.frame, QString::fromLatin1(r.valueName), QString(), verdana(r.size, true));
+            v->move(px(r.valueLeft), px(r.top));
+        }
         v->adjustSize();
         setColour(v, r.lifeOrBody ? palaceColour : valueColour);
         *values[i] = v;
