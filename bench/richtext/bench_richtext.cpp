@@ -1,6 +1,7 @@
 // A report box with link detection, filled with 400 and 1600 runs, each run a
-// line of text with or without a web address. Timed from the first run to the
-// box settled: the links marked and the events of the fill handled.
+// line of text with or without a web address, run by run or in one fill. Timed
+// from the first run to the box settled: the links marked and the events of the
+// fill handled.
 // Goal: linear in the runs; 1600 runs with addresses under 50 ms.
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise (e.g. xcb on a display).
@@ -35,25 +36,28 @@ void BM_LinkDetectFill(benchmark::State& state) {
             t += QStringLiteral(" and http://www.example.org/page/%1.").arg(i);
         texts.push_back(t + QStringLiteral("\r\n"));
     }
+    const bool oneFill = state.range(2) != 0;
     for (auto _ : state) {
+        if (oneFill)
+            box.beginFill();
         box.clearAll();
         for (const QString& t : texts) {
             box.setSelBold(false);
             box.setSelColor(QColor(128, 0, 0));
             box.setSelText(t);
         }
+        if (oneFill)
+            box.endFill();
         settle();
         benchmark::DoNotOptimize(box.document()->characterCount());
     }
     modRTB::DisableUrlDetect();
     state.counters["runs"] = runs;
 }
+// fill 0: run by run; fill 1: all runs in one fill, as the report writers write.
 BENCHMARK(BM_LinkDetectFill)
-    ->ArgNames({"runs", "address"})
-    ->Args({400, 0})
-    ->Args({400, 1})
-    ->Args({1600, 0})
-    ->Args({1600, 1})
+    ->ArgNames({"runs", "address", "fill"})
+    ->ArgsProduct({{400, 1600}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

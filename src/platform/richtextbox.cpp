@@ -15,25 +15,38 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     currentFormat_.setForeground(QColor(Qt::black));
     pending_.color = QColor(Qt::black);
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::textChangedInBox);
+    // Within a fill, what counts is whether the document changed at all: the
+    // end of an edit block reports a change even when it holds none.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (fillDepth_ > 0)
+            changedInFill_ = true;
+    });
     for (auto event : {&RichTextBox::Change, &RichTextBox::Click, &RichTextBox::MouseDown,
                        &RichTextBox::MouseMove, &RichTextBox::MouseUp})
         connect(this, event, this, &RichTextBox::guard);
 }
 
 void RichTextBox::textChangedInBox() {
-    if (fillDepth_ > 0)
-        changedInFill_ = true;
-    else
+    if (fillDepth_ == 0)
         emit Change();
 }
 
 void RichTextBox::beginFill() {
-    ++fillDepth_;
+    if (fillDepth_++ == 0) {
+        // One edit of the document: laid out once, one undo step.
+        fillEdit_ = QTextCursor(document());
+        fillEdit_.beginEditBlock();
+    }
 }
 
 void RichTextBox::endFill() {
-    if (fillDepth_ == 0 || --fillDepth_ > 0)
+    if (fillDepth_ == 0)
         return;
+    if (fillDepth_ == 1)
+        fillEdit_.endEditBlock();  // signals the text's change, still within the fill
+    if (--fillDepth_ > 0)
+        return;
+    fillEdit_ = QTextCursor();
     if (changedInFill_) {
         changedInFill_ = false;
         emit Change();
@@ -83,7 +96,11 @@ void RichTextBox::setSelText(const QString& text) {
 
 void RichTextBox::clearAll() {
     const Fill fill(*this);
+    // Emptying resets the document, which an open edit must not span.
+    fillEdit_.endEditBlock();
     clear();
+    fillEdit_ = QTextCursor(document());
+    fillEdit_.beginEditBlock();
     runs_.clear();
 }
 

@@ -4,6 +4,7 @@
 // text, never interpreted as markup.
 
 #include <QColor>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <memory>
 #include <vector>
@@ -57,7 +58,6 @@ public:
     private:
         RichTextBox& box_;
     };
-    bool isFilling() const { return fillDepth_ > 0; }
 
     // Prints the whole content, or only the selection when selectionOnly is set
     // and there is one.
@@ -93,6 +93,7 @@ private:
     bool copyGuard_ = false;
     int fillDepth_ = 0;
     bool changedInFill_ = false;
+    QTextCursor fillEdit_;  // holds the document's edit block during a fill
 };
 
 // Prints the whole box to the default printer without a dialog. With no printer

@@ -147,8 +147,11 @@ void unlinkAll(QTextDocument* doc) {
             if (f.isValid() && f.charFormat().hasProperty(LinkMarked))
                 marked.push_back({f.position(), f.position() + f.length(), plainFormat(f.charFormat())});
         }
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
     for (const Piece& m : marked)
         applyFormat(doc, m.start, m.end, m.format);
+    edit.endEditBlock();
 }
 
 ScanStats g_stats;
@@ -217,6 +220,8 @@ private:
         QTextBlock block = doc->findBlock(std::clamp(from_, 0, last));
         const QTextBlock end = doc->findBlock(std::clamp(to_, 0, last));
         const QSignalBlocker blocker(doc);  // marking is no change of the text
+        QTextCursor edit(doc);               // one edit: laid out once
+        edit.beginEditBlock();
         ++g_stats.scans;
         for (; block.isValid(); block = block.next()) {
             relink(doc, block);
@@ -224,6 +229,7 @@ private:
             if (block == end)
                 break;
         }
+        edit.endEditBlock();
     }
 
     QPointer<vb::RichTextBox> box_;
