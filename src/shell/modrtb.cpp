@@ -103,13 +103,15 @@ void applyFormat(QTextDocument* doc, int from, int to, const QTextCharFormat& f)
     c.setCharFormat(f);
 }
 
+// A stretch of text in one format.
+struct Piece {
+    int start, end;
+    QTextCharFormat format;
+};
+
 // Marks the links of one paragraph, and unmarks text that no longer is one.
 void relink(QTextDocument* doc, const QTextBlock& block) {
-    struct Piece {
-        int start, end;
-        QTextCharFormat format;  // without any link
-    };
-    std::vector<Piece> pieces;
+    std::vector<Piece> pieces;  // formats without any link
     std::vector<size_t> marked;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
@@ -136,10 +138,6 @@ void relink(QTextDocument* doc, const QTextBlock& block) {
 }
 
 void unlinkAll(QTextDocument* doc) {
-    struct Piece {
-        int start, end;
-        QTextCharFormat format;
-    };
     std::vector<Piece> marked;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
