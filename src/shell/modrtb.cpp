@@ -104,14 +104,14 @@ void applyFormat(QTextDocument* doc, int from, int to, const QTextCharFormat& f)
 }
 
 // A stretch of text in one format.
-struct Piece {
+struct Stretch {
     int start, end;
     QTextCharFormat format;
 };
 
 // Marks the links of one paragraph, and unmarks text that no longer is one.
 void relink(QTextDocument* doc, const QTextBlock& block) {
-    std::vector<Piece> pieces;  // formats without any link
+    std::vector<Stretch> stretches;  // formats without any link
     std::vector<size_t> marked;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
@@ -119,26 +119,26 @@ void relink(QTextDocument* doc, const QTextBlock& block) {
             continue;
         const bool isLink = f.charFormat().hasProperty(LinkMarked);
         if (isLink)
-            marked.push_back(pieces.size());
-        pieces.push_back({f.position(), f.position() + f.length(),
+            marked.push_back(stretches.size());
+        stretches.push_back({f.position(), f.position() + f.length(),
                           isLink ? plainFormat(f.charFormat()) : f.charFormat()});
     }
     for (size_t m : marked)
-        applyFormat(doc, pieces[m].start, pieces[m].end, pieces[m].format);
+        applyFormat(doc, stretches[m].start, stretches[m].end, stretches[m].format);
     size_t p = 0;
     for (const Link& link : findLinks(block.text())) {
         const int from = block.position() + link.start;
         const int to = from + link.length;
-        while (p < pieces.size() && pieces[p].end <= from)
+        while (p < stretches.size() && stretches[p].end <= from)
             ++p;
-        for (size_t q = p; q < pieces.size() && pieces[q].start < to; ++q)
-            applyFormat(doc, std::max(from, pieces[q].start), std::min(to, pieces[q].end),
-                        linkFormat(pieces[q].format, link.target));
+        for (size_t q = p; q < stretches.size() && stretches[q].start < to; ++q)
+            applyFormat(doc, std::max(from, stretches[q].start), std::min(to, stretches[q].end),
+                        linkFormat(stretches[q].format, link.target));
     }
 }
 
 void unlinkAll(QTextDocument* doc) {
-    std::vector<Piece> marked;
+    std::vector<Stretch> marked;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
@@ -147,7 +147,7 @@ void unlinkAll(QTextDocument* doc) {
         }
     QTextCursor edit(doc);
     edit.beginEditBlock();
-    for (const Piece& m : marked)
+    for (const Stretch& m : marked)
         applyFormat(doc, m.start, m.end, m.format);
     edit.endEditBlock();
 }
