@@ -94,6 +94,7 @@ frmBirthStarSave::frmBirthStarSave() {
     font.setPointSizeF(9.75);
     RTB->setFont(font);
     RTB->document()->setDefaultFont(font);
+    RTB->setCopyGuard(true);
     column->addWidget(RTB, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -127,14 +128,12 @@ frmBirthStarSave::frmBirthStarSave() {
 
 void frmBirthStarSave::Form_Load() {
     modRTB::EnableUrlDetect(RTB, this);
-    RTB->clearAll();
-    birthstar::buildReport(*RTB);
+    {
+        const vb::RichTextBox::Fill fill(*RTB);
+        RTB->clearAll();
+        birthstar::buildReport(*RTB);
+    }
     RTB->moveCursor(QTextCursor::Start);
-
-    // Copy guard: mouse events are guarded by the box; change and click here.
-    RTB->setCopyGuard(true);
-    connect(RTB, &QTextEdit::textChanged, this, [] { vb::services().clearClipboard(); });
-    connect(RTB, &vb::RichTextBox::Click, this, [] { vb::services().clearClipboard(); });
 }
 
 void frmBirthStarSave::cmdPrint_Click() {

@@ -48,8 +48,6 @@ frmFlyingStaSave::frmFlyingStaSave() {
     RTB->setFont(ui::verdana(9.75));
     RTB->setCopyGuard(true);
     column->addWidget(RTB, 1);
-    connect(RTB, &QTextEdit::textChanged, this, [] { vb::services().clearClipboard(); });
-    connect(RTB, &vb::RichTextBox::Click, this, [] { vb::services().clearClipboard(); });
 
     auto* buttons = new QHBoxLayout;
     cmdSave = new QPushButton(QStringLiteral("&Save"), central);
@@ -83,6 +81,7 @@ void frmFlyingStaSave::Form_Unload(int& cancel) {
 
 void frmFlyingStaSave::writeReport() {
     using namespace flyingstar::texts;
+    const vb::RichTextBox::Fill fill(*RTB);
     const frmFlyingStarDisplay* display = vb::Forms::find<frmFlyingStarDisplay>();
     auto read = [display](QLabel* frmFlyingStarDisplay::*label) {
         return display ? labelText(display->*label) : QString();

@@ -43,9 +43,7 @@ vb::RichTextBox* guardedBox(QWidget* parent, const QString& name) {
     auto* box = new vb::RichTextBox(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
-    box->setCopyGuard(true);  // mouse down, move and up
-    QObject::connect(box, &QTextEdit::textChanged, box, [] { vb::services().clearClipboard(); });
-    QObject::connect(box, &vb::RichTextBox::Click, box, [] { vb::services().clearClipboard(); });
+    box->setCopyGuard(true);
     return box;
 }
 

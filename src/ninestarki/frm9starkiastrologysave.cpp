@@ -43,8 +43,6 @@ frm9StarKiAstrologySave::frm9StarKiAstrologySave() {
     auto* stack = new QStackedLayout(boxes);
     RTB = reportBox(boxes, QStringLiteral("RTB"));
     RTB->setCopyGuard(true);
-    connect(RTB, &QTextEdit::textChanged, RTB, [] { vb::services().clearClipboard(); });
-    connect(RTB, &vb::RichTextBox::Click, RTB, [] { vb::services().clearClipboard(); });
     RTB1 = reportBox(boxes, QStringLiteral("RTB1"));
     stack->addWidget(RTB);
     stack->addWidget(RTB1);
@@ -79,11 +77,14 @@ frm9StarKiAstrologySave::frm9StarKiAstrologySave() {
 void frm9StarKiAstrologySave::Form_Load() {
     namespace m = mod9StarKiAstrology;
     const frm9StarKiAstrologyDisplay& display = vb::Forms::get<frm9StarKiAstrologyDisplay>();
-    RTB->clearAll();
-    report::addRun(*RTB,
-                   ninestarki::reportText(m::BirthName, m::BirthDateText, display.RTBLoshu->Text(),
-                                          display.RTB->Text()),
-                   false, QColor(Qt::black));
+    {
+        const vb::RichTextBox::Fill fill(*RTB);
+        RTB->clearAll();
+        report::addRun(*RTB,
+                       ninestarki::reportText(m::BirthName, m::BirthDateText, display.RTBLoshu->Text(),
+                                              display.RTB->Text()),
+                       false, QColor(Qt::black));
+    }
     QTextCursor top = RTB->textCursor();
     top.movePosition(QTextCursor::Start);
     RTB->setTextCursor(top);

@@ -41,6 +41,7 @@ void BuildLoShuGrid(const QString& day, const QString& monthName, const QString&
 }
 
 void playRuns(vb::RichTextBox& box, const ninestarki::Runs& runs) {
+    const vb::RichTextBox::Fill fill(box);
     box.clearAll();
     for (const ninestarki::Run& r : runs)
         report::addRun(box, r.text, r.bold, r.colour);

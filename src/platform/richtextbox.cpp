@@ -14,6 +14,43 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     currentFormat_.setForeground(QColor(Qt::black));
     pending_.color = QColor(Qt::black);
+    connect(this, &QTextEdit::textChanged, this, &RichTextBox::textChangedInBox);
+    // Within a fill, what counts is whether the document changed at all: the
+    // end of an edit block reports a change even when it holds none.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (fillDepth_ > 0)
+            changedInFill_ = true;
+    });
+    for (auto event : {&RichTextBox::Change, &RichTextBox::Click, &RichTextBox::MouseDown,
+                       &RichTextBox::MouseMove, &RichTextBox::MouseUp})
+        connect(this, event, this, &RichTextBox::guard);
+}
+
+void RichTextBox::textChangedInBox() {
+    if (fillDepth_ == 0)
+        emit Change();
+}
+
+void RichTextBox::beginFill() {
+    if (fillDepth_++ == 0) {
+        // One edit of the document: laid out once, one undo step.
+        fillEdit_ = QTextCursor(document());
+        fillEdit_.beginEditBlock();
+    }
+}
+
+void RichTextBox::endFill() {
+    if (fillDepth_ == 0)
+        return;
+    if (fillDepth_ == 1)
+        fillEdit_.endEditBlock();  // signals the text's change, still within the fill
+    if (--fillDepth_ > 0)
+        return;
+    fillEdit_ = QTextCursor();
+    if (changedInFill_) {
+        changedInFill_ = false;
+        emit Change();
+    }
 }
 
 void RichTextBox::setSelBold(bool bold) {
@@ -39,6 +76,7 @@ void RichTextBox::moveToEnd() {
 }
 
 void RichTextBox::setSelText(const QString& text) {
+    const Fill fill(*this);  // one run, one change
     QTextCursor c = textCursor();
     QString normalized = text;
     normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -57,7 +95,12 @@ void RichTextBox::setSelText(const QString& text) {
 }
 
 void RichTextBox::clearAll() {
+    const Fill fill(*this);
+    // Emptying resets the document, which an open edit must not span.
+    fillEdit_.endEditBlock();
     clear();
+    fillEdit_ = QTextCursor(document());
+    fillEdit_.beginEditBlock();
     runs_.clear();
 }
 
@@ -73,12 +116,24 @@ QString RichTextBox::SelText() const {
     return t;
 }
 
+std::unique_ptr<QTextDocument> RichTextBox::selectionDocument() const {
+    // A clone keeps the default font, page and frame settings; what lies outside
+    // the selection is then cut away.
+    std::unique_ptr<QTextDocument> part(document()->clone());
+    const QTextCursor sel = textCursor();
+    QTextCursor c(part.get());
+    c.movePosition(QTextCursor::End);
+    c.setPosition(sel.selectionEnd(), QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    c.setPosition(0);
+    c.setPosition(sel.selectionStart(), QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    return part;
+}
+
 void RichTextBox::printTo(QPrinter& printer, bool selectionOnly) const {
-    const QTextCursor c = textCursor();
-    if (selectionOnly && c.hasSelection()) {
-        QTextDocument part;
-        QTextCursor(&part).insertFragment(c.selection());
-        part.print(&printer);
+    if (selectionOnly && textCursor().hasSelection()) {
+        selectionDocument()->print(&printer);
         return;
     }
     document()->print(&printer);
@@ -91,19 +146,16 @@ void RichTextBox::guard() {
 
 void RichTextBox::mousePressEvent(QMouseEvent* e) {
     QTextEdit::mousePressEvent(e);
-    guard();
     emit MouseDown();
 }
 
 void RichTextBox::mouseMoveEvent(QMouseEvent* e) {
     QTextEdit::mouseMoveEvent(e);
-    guard();
     emit MouseMove();
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* e) {
     QTextEdit::mouseReleaseEvent(e);
-    guard();
     emit MouseUp();
     if (e->button() == Qt::LeftButton)
         emit Click();

@@ -4,10 +4,13 @@
 // text, never interpreted as markup.
 
 #include <QColor>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <memory>
 #include <vector>
 
 class QPrinter;
+class QTextDocument;
 
 namespace vb {
 
@@ -41,16 +44,36 @@ public:
     QString SelText() const;
     const std::vector<TextRun>& runs() const { return runs_; }
 
+    // Writing a report: every change between beginFill() and the matching
+    // endFill() is one change, signalled by Change() once when the outermost
+    // fill ends. Fills nest. Fill is the scoped form.
+    void beginFill();
+    void endFill();
+    class Fill {
+    public:
+        explicit Fill(RichTextBox& box) : box_(box) { box_.beginFill(); }
+        ~Fill() { box_.endFill(); }
+        Fill(const Fill&) = delete;
+        Fill& operator=(const Fill&) = delete;
+    private:
+        RichTextBox& box_;
+    };
+
     // Prints the whole content, or only the selection when selectionOnly is set
     // and there is one.
     void printTo(QPrinter& printer, bool selectionOnly) const;
+    // What printTo() prints for a selection: a copy of the document that holds
+    // only the selected text, with the box's fonts and formats.
+    std::unique_ptr<QTextDocument> selectionDocument() const;
 
-    // Empties the clipboard on every mouse press, move and release in the box.
-    // Windows add the further events they guard with clearsClipboardOn().
+    // The copy guard: empties the clipboard on each of the box's Change, Click,
+    // MouseDown, MouseMove and MouseUp.
     void setCopyGuard(bool on) { copyGuard_ = on; }
     bool copyGuard() const { return copyGuard_; }
 
 signals:
+    // The text changed: once per edit, or once per fill.
+    void Change();
     void MouseDown();
     void MouseMove();
     void MouseUp();
@@ -63,10 +86,14 @@ protected:
 
 private:
     void guard();
+    void textChangedInBox();
     QTextCharFormat currentFormat_;
     std::vector<TextRun> runs_;
     TextRun pending_;
     bool copyGuard_ = false;
+    int fillDepth_ = 0;
+    bool changedInFill_ = false;
+    QTextCursor fillEdit_;  // holds the document's edit block during a fill
 };
 
 // Prints the whole box to the default printer without a dialog. With no printer

@@ -137,11 +137,6 @@ ReportControls buildReportWindow(QWidget* window, const QString& firstHomeLabel)
     return c;
 }
 
-void guardReportBox(vb::RichTextBox* box) {
-    QObject::connect(box, &QTextEdit::textChanged, box, [] { vb::services().clearClipboard(); });
-    QObject::connect(box, &vb::RichTextBox::Click, box, [] { vb::services().clearClipboard(); });
-}
-
 void saveRecord(const QString& filter, const QString& defaultExt, const QString& title) {
     vb::FileDialogRequest request;
     request.filter = filter;
@@ -160,12 +155,14 @@ void saveRecord(const QString& filter, const QString& defaultExt, const QString&
 
 void writeReport(vb::RichTextBox* box, std::initializer_list<ReportRun> runs) {
     const QString end = QStringLiteral("\r\n");
-    for (const ReportRun& run : runs) {
-        report::addRun(*box, run.text + end.repeated(run.lineEnds), true, run.colour);
-        box->setSelBold(false);
+    {
+        const vb::RichTextBox::Fill fill(*box);
+        for (const ReportRun& run : runs) {
+            report::addRun(*box, run.text + end.repeated(run.lineEnds), true, run.colour);
+            box->setSelBold(false);
+        }
     }
     box->moveCursor(QTextCursor::Start);
-    guardReportBox(box);
 }
 
 void printReport(vb::RichTextBox* box) {

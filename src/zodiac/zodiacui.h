@@ -65,9 +65,8 @@ struct ReportControls {
 ReportControls buildReportWindow(QWidget* window, const QString& firstHomeLabel);
 
 // The report box: Verdana 8.25 points (DejaVu Sans where Verdana is missing),
-// read only, copy-guarded; its change and click also empty the clipboard.
+// read only, copy-guarded.
 vb::RichTextBox* makeReportBox(QWidget* parent);
-void guardReportBox(vb::RichTextBox* box);
 
 // One bold run of a report, its palette colour and the line ends after it.
 struct ReportRun {
@@ -75,7 +74,7 @@ struct ReportRun {
     int colour;
     int lineEnds;
 };
-// Writes the runs into the report box, opens it at the top and guards it.
+// Writes the runs into the report box (one change) and opens it at the top.
 void writeReport(vb::RichTextBox* box, std::initializer_list<ReportRun> runs);
 // Prints the whole report on the default printer.
 void printReport(vb::RichTextBox* box);

@@ -268,7 +268,7 @@ TEST_F(FormsTest, RichTextBoxRunsAndCopyGuard) {
     box.resize(200, 100);
     QTest::mousePress(box.viewport(), Qt::LeftButton);
     QTest::mouseRelease(box.viewport(), Qt::LeftButton);
-    EXPECT_EQ(sv.clipboardClears, 2);
+    EXPECT_EQ(sv.clipboardClears, 3);  // down, up and click
 }
 
 TEST_F(FormsTest, PrintingWithoutPrinterTellsTheUser) {

@@ -74,10 +74,7 @@ frmPurpleStarAstrologyPalaceAnalysis::frmPurpleStarAstrologyPalaceAnalysis() {
     RTB->setReadOnly(true);
     RTB->setFont(verdana(8.25));
     RTB->document()->setDefaultFont(verdana(8.25));
-    // Copy guard: the box guards its mouse events; Change and Click here.
     RTB->setCopyGuard(true);
-    connect(RTB, &QTextEdit::textChanged, this, [] { vb::services().clearClipboard(); });
-    connect(RTB, &vb::RichTextBox::Click, this, [] { vb::services().clearClipboard(); });
 
     auto* Picture1 = new QFrame(client);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -48,6 +48,7 @@ void writeIntroduction(vb::RichTextBox& rtb) {
 }
 
 void writePalaceBlock(vb::RichTextBox& rtb, const QString& palaceCaption) {
+    const vb::RichTextBox::Fill fill(rtb);
     const int kind = palaceKindOfCaption(palaceCaption);
     if (kind >= 0) {
         report::addRun(rtb, palaceHeading(kind), true, HeadingColour, HeadingSize);
@@ -58,11 +59,13 @@ void writePalaceBlock(vb::RichTextBox& rtb, const QString& palaceCaption) {
 }
 
 void writeBodyPalaceBlock(vb::RichTextBox& rtb) {
+    const vb::RichTextBox::Fill fill(rtb);
     report::addRun(rtb, BodyPalaceHeading, true, HeadingColour, HeadingSize);
     report::addRun(rtb, mp::BodyPalaceText + ReportLineEnds, true, DescriptionColour, TextSize);
 }
 
 void writeStarBlock(vb::RichTextBox& rtb, TextStar star, const QString& palaceCaption) {
+    const vb::RichTextBox::Fill fill(rtb);
     const int kind = palaceKindOfCaption(palaceCaption);
     if (kind < 0)
         return;
@@ -73,6 +76,7 @@ void writeStarBlock(vb::RichTextBox& rtb, TextStar star, const QString& palaceCa
 }
 
 void writeSquareAnalysis(vb::RichTextBox& rtb, int index, const AnalysisChart& chart) {
+    const vb::RichTextBox::Fill fill(rtb);
     mp::LoadInterpretationTexts();
     if (index < 0 || index >= chart::CellCount)
         return;
@@ -86,6 +90,7 @@ void writeSquareAnalysis(vb::RichTextBox& rtb, int index, const AnalysisChart& c
 }
 
 void writeAllSquares(vb::RichTextBox& rtb, const AnalysisChart& chart) {
+    const vb::RichTextBox::Fill fill(rtb);
     writeIntroduction(rtb);
     for (int cell = 0; cell < chart::CellCount; ++cell) {
         writeSquareAnalysis(rtb, cell, chart);

@@ -50,6 +50,8 @@ struct AnalysisChart {
     std::array<int, TextStarCount> starCells{};  // by TextStar
 };
 
+// Each writer is one change of the box (one fill), however many runs it writes.
+
 // The introduction run that heads every report.
 void writeIntroduction(vb::RichTextBox& rtb);
 // Palace heading and text when the caption names a palace, then the star-details line.

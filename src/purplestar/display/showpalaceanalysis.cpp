@@ -52,6 +52,7 @@ frmPurpleStarAstrologyPalaceAnalysis& freshReportWindow() {
 }
 
 void WriteSquare(vb::RichTextBox& rtb, int index) {
+    const vb::RichTextBox::Fill fill(rtb);
     writeIntroduction(rtb);
     writeSquareAnalysis(rtb, index, currentAnalysisChart());
 }

@@ -1,0 +1,226 @@
+#include "platform/richtextbox.h"
+#include "shell/modrtb.h"
+#include "support/scripted_services.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+class Links : public FormsTest {
+protected:
+    void TearDown() override {
+        modRTB::DisableUrlDetect();
+        FormsTest::TearDown();
+    }
+    // A shown box holding text as one run, its links marked.
+    void fill(const QString& text) {
+        box.resize(900, 300);
+        box.setSelColor(QColor(128, 0, 0));
+        box.setSelText(text);
+        modRTB::EnableUrlDetect(&box, &box);
+        box.show();
+        QCoreApplication::processEvents();
+    }
+    bool underlined(int position) {
+        QTextCursor c(box.document());
+        c.setPosition(position + 1);  // the format of the character before
+        return c.charFormat().fontUnderline();
+    }
+    QColor colourAt(int position) {
+        QTextCursor c(box.document());
+        c.setPosition(position + 1);
+        return c.charFormat().foreground().color();
+    }
+    // The middle of the character at position, or nothing for one that takes no room.
+    std::optional<QPoint> centreOf(int position) {
+        QTextCursor c(box.document());
+        c.setPosition(position);
+        const QRect before = box.cursorRect(c);
+        c.setPosition(position + 1);
+        const QRect after = box.cursorRect(c);
+        if (after.top() != before.top() || after.left() - before.left() < 2)
+            return std::nullopt;
+        return QPoint((before.left() + after.left()) / 2, before.center().y());
+    }
+    // What a left press on the character at position opens; empty for nothing.
+    QString pressAt(QPoint point) {
+        sv.openedUrls.clear();
+        QTest::mousePress(box.viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, point);
+        EXPECT_LE(sv.openedUrls.size(), 1u);
+        return sv.openedUrls.empty() ? QString() : sv.openedUrls.front();
+    }
+    vb::RichTextBox box;
+};
+
+struct LinkCase {
+    const char* name;
+    QString text;
+    QString shown;   // the one underlined address, or empty for none
+    QString opened;  // what a press on it opens
+};
+
+// What the user sees underlined is exactly what a press opens; the text around it
+// opens nothing, however it is joined to the address.
+TEST_F(Links, APressOpensExactlyTheUnderlinedAddress) {
+    const QString bank = QStringLiteral("http://bank.example");
+    const QString evil = QStringLiteral("@evil.example/login");
+    const std::vector<LinkCase> cases = {
+        {"no-break space", "Pay at " + bank + QChar(0x00A0) + evil + " today", bank, bank},
+        {"line separator", "Pay at " + bank + QChar(0x2028) + evil, bank, bank},
+        {"paragraph separator", "Pay at " + bank + QChar(0x2029) + evil, bank, bank},
+        {"ideographic space", "Pay at " + bank + QChar(0x3000) + evil, bank, bank},
+        {"zero-width space", "Pay at " + bank + QChar(0x200B) + evil, bank, bank},
+        {"byte-order mark", "Pay at " + bank + QChar(0xFEFF) + evil, bank, bank},
+        {"right-to-left override", "Pay at " + bank + QChar(0x202E) + evil, bank, bank},
+        {"tab", "Pay at " + bank + QChar('\t') + evil, bank, bank},
+        {"control character", "Pay at " + bank + QChar(0x01) + evil, bank, bank},
+        {"next line control", "Pay at " + bank + QChar(0x85) + evil, bank, bank},
+        {"angle bracket", "Pay at <" + bank + ">" + evil, bank, bank},
+        {"address at the very end", "Pay at " + bank, bank, bank},
+        {"trailing punctuation", "Pay at (" + bank + ").", bank, bank},
+        {"www address", "Pay at www.bank.example, please", "www.bank.example", "https://www.bank.example"},
+        {"www then a bracket", "See www.) here", "", ""},
+        {"www and a dot at the end", "See www.", "", ""},
+        {"scheme alone", "See http:// here", "", ""},
+        {"scheme and punctuation", "See https://). here", "", ""},
+        {"other scheme", "See ftp://files.example here", "", ""},
+        {"file address", "See file:///etc/passwd here", "", ""},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.clearAll();
+        fill(c.text);
+        const QString text = box.toPlainText();
+        const int start = c.shown.isEmpty() ? -1 : int(text.indexOf(c.shown));
+        const int end = start < 0 ? -1 : start + int(c.shown.size());
+        int pressed = 0;
+        for (int p = 0; p < text.size(); ++p) {
+            const bool inside = p >= start && p < end;
+            EXPECT_EQ(underlined(p), inside) << "character " << p;
+            const std::optional<QPoint> point = centreOf(p);
+            if (!point)
+                continue;
+            EXPECT_EQ(pressAt(*point), inside ? c.opened : QString()) << "character " << p;
+            pressed += inside;
+        }
+        if (start >= 0) {
+            EXPECT_GT(pressed, 0);
+        }
+        modRTB::DisableUrlDetect();
+    }
+}
+
+TEST_F(Links, FoundInTheLineAsShown) {
+    struct Case {
+        const char* line;
+        std::vector<std::pair<int, int>> spans;  // start, length
+    };
+    const std::vector<Case> cases = {
+        {"http://a.example and https://b.example/x?y=1", {{0, 16}, {21, 23}}},
+        {"HTTPS://A.EXAMPLE/Path.", {{0, 22}}},
+        {"(www.a.example)", {{1, 13}}},
+        {"www.)", {}},
+        {"www.a", {{0, 5}}},
+        {"https://", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<modRTB::Link> links = modRTB::findLinks(QString::fromUtf8(c.line));
+        std::vector<std::pair<int, int>> spans;
+        for (const modRTB::Link& l : links)
+            spans.emplace_back(l.start, l.length);
+        EXPECT_EQ(spans, c.spans) << c.line;
+    }
+    // Longer than the link buffer holds: no link, rather than one cut short.
+    const QString longest = QStringLiteral("http://a.example/") + QString(1023 - 17, QLatin1Char('x'));
+    EXPECT_EQ(modRTB::findLinks(longest).size(), 1u);
+    EXPECT_TRUE(modRTB::findLinks(longest + QLatin1Char('x')).empty());
+}
+
+// Edits rescan what changed: text that is no longer an address loses its link
+// and gets its own colour back, and a new address becomes a link.
+TEST_F(Links, EditsKeepTheLinksTrue) {
+    fill(QStringLiteral("see http://a.example/page now"));
+    const QColor own(128, 0, 0);
+    const int slash = int(box.toPlainText().indexOf(QLatin1String("/page")));
+    ASSERT_TRUE(underlined(slash));
+    EXPECT_EQ(colourAt(slash), QColor(0, 0, 255));
+
+    QTextCursor c(box.document());
+    c.setPosition(slash);
+    c.insertText(QStringLiteral(" "));  // "http://a.example /page"
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(underlined(slash - 1));
+    for (int p = slash; p < slash + 6; ++p) {
+        EXPECT_FALSE(underlined(p)) << p;
+        EXPECT_EQ(colourAt(p), own) << p;
+    }
+    ASSERT_TRUE(centreOf(slash + 2));
+    EXPECT_EQ(pressAt(*centreOf(slash + 2)), QString());
+    ASSERT_TRUE(centreOf(slash - 3));
+    EXPECT_EQ(pressAt(*centreOf(slash - 3)), QStringLiteral("http://a.example"));
+
+    // Typed just after a link, a letter becomes part of it.
+    c.setPosition(slash);
+    c.deleteChar();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pressAt(*centreOf(slash + 2)), QStringLiteral("http://a.example/page"));
+
+    // Unhooked, the box shows plain text again.
+    modRTB::DisableUrlDetect();
+    EXPECT_FALSE(underlined(slash));
+    EXPECT_EQ(colourAt(slash), own);
+    EXPECT_EQ(pressAt(*centreOf(slash + 2)), QString());
+}
+
+// However many runs one pass of the event loop writes, the links are found by one
+// scan, and a later run is scanned alone.
+TEST_F(Links, OneScanPerPassOverWhatChanged) {
+    modRTB::EnableUrlDetect(&box, &box);
+    box.show();
+    QCoreApplication::processEvents();
+    const int scansBefore = modRTB::scanStats().scans;
+    constexpr int Runs = 400;
+    for (int i = 0; i < Runs; ++i)
+        box.setSelText(QStringLiteral("Line %1 with http://www.example.org/%1 in it\r\n").arg(i));
+    EXPECT_EQ(modRTB::scanStats().scans, scansBefore);  // nothing before the event loop runs
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modRTB::scanStats().scans, scansBefore + 1);
+
+    int links = 0;
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            links += it.fragment().charFormat().isAnchor();
+    EXPECT_EQ(links, Runs);
+
+    const modRTB::ScanStats before = modRTB::scanStats();
+    box.setSelText(QStringLiteral("and https://last.example"));
+    QTextCursor first(box.document());
+    first.insertText(QStringLiteral("www.first.example "));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modRTB::scanStats().scans, before.scans + 1);
+    EXPECT_TRUE(underlined(0));
+    EXPECT_TRUE(underlined(box.document()->characterCount() - 2));
+
+    // One paragraph changed, at the end or at the start: that paragraph is scanned.
+    for (int at : {-1, 0}) {
+        const modRTB::ScanStats was = modRTB::scanStats();
+        QTextCursor c(box.document());
+        if (at < 0)
+            c.movePosition(QTextCursor::End);
+        c.insertText(QStringLiteral(" https://more.example "));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(modRTB::scanStats().scans, was.scans + 1) << at;
+        EXPECT_EQ(modRTB::scanStats().blocks, was.blocks + 1) << at;
+    }
+
+    // Nothing changed: no scan.
+    const int scans = modRTB::scanStats().scans;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modRTB::scanStats().scans, scans);
+}
+
+} // namespace
