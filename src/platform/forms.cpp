@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
@@ -25,17 +26,34 @@ std::vector<Entry>& registry() {
 bool g_ending = false;
 bool g_ended = false;
 
-// The window manager's frame, learnt from the first window shown with one. A
-// window about to be shown has no frame yet, so it is placed with this one.
+// The window manager's frame around a window. A window about to be shown has
+// none yet: it takes the frame of a window already on the screen.
 QMargins g_frame;
 
+QMargins knownFrameMargins(const QWidget* w) {
+    const QWindow* h = w->windowHandle();
+    return h && w->isVisible() ? h->frameMargins() : QMargins();
+}
+
 QMargins frameMarginsOf(const QWidget* w) {
-    if (const QWindow* h = w->windowHandle()) {
-        const QMargins m = h->frameMargins();
-        if (!m.isNull())
-            return m;
+    QMargins m = knownFrameMargins(w);
+    if (!m.isNull())
+        return m;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == w || !other->isVisible() || other->windowType() != w->windowType())
+            continue;
+        m = knownFrameMargins(other);
+        if (!m.isNull()) {
+            g_frame = m;
+            break;
+        }
     }
     return g_frame;
+}
+
+// A window's rectangle with its frame, the frame estimated while not known yet.
+QRect outerRect(const QWidget* w) {
+    return w->geometry().marginsAdded(frameMarginsOf(w));
 }
 
 // The window a newly shown window opened from: its owner, else the active window.
@@ -44,6 +62,11 @@ QWidget* openerOf(const QWidget* w) {
     if (!opener || opener == w || !opener->isVisible() || opener->isMinimized())
         return nullptr;
     return opener;
+}
+
+QEvent::Type settledEvent() {
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
 }
 
 } // namespace
@@ -127,6 +150,10 @@ void Form::showEvent(QShowEvent* event) {
         return;
     placed_ = true;
     checkFrame_ = true;
+    // Texts written just after the showing may still grow the window: it stays
+    // centred until the events already queued are handled.
+    settling_ = true;
+    QCoreApplication::postEvent(this, new QEvent(settledEvent()), Qt::LowEventPriority);
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         placeOnRestore_ = true;  // the screen places it; its own size waits for a restore
     else
@@ -146,19 +173,29 @@ void Form::changeEvent(QEvent* event) {
 }
 
 bool Form::event(QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (t == settledEvent()) {
+        settling_ = false;
+        return true;
+    }
     const bool handled = QMainWindow::event(event);
-    if (checkFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible()) {
-        const QWindow* handle = windowHandle();
-        const QMargins m = handle ? handle->frameMargins() : QMargins();
+    if (settling_ && !placing_ && t == QEvent::Resize && isVisible() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QSize old = static_cast<QResizeEvent*>(event)->oldSize();
+        if (old.isValid())
+            placeOnScreen(QRect(geometry().topLeft(), old).marginsAdded(frameMarginsOf(this)));
+    }
+    if (checkFrame_ && isVisible() && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowActivate)) {
+        const QMargins m = knownFrameMargins(this);
         if (!m.isNull()) {
-            // The frame is known now: learn it, and pull the window back onto the
-            // screen when the frame it was placed with was smaller.
+            // The frame is known now: when it is larger than the one the window
+            // was placed with, pull the window back wholly onto the screen.
             checkFrame_ = false;
             g_frame = m;
             const QScreen* s = screen();
             if (s && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
                 !s->availableGeometry().contains(frameGeometry()))
-                placeOnScreen();
+                placeOnScreen(frameGeometry());
         }
     }
     return handled;
@@ -166,21 +203,30 @@ bool Form::event(QEvent* event) {
 
 void Form::placeOnScreen() {
     QWidget* opener = openerOf(this);
-    const QScreen* s = opener ? opener->screen() : screen();
+    placeOnScreen(opener ? outerRect(opener) : QRect(), opener ? opener->screen() : nullptr);
+}
+
+void Form::placeOnScreen(const QRect& centreOn, const QScreen* s) {
+    if (!s)
+        s = screen();
     if (!s)
         s = QGuiApplication::primaryScreen();
     if (!s)
         return;
     const QRect available = s->availableGeometry();
     const QMargins m = frameMarginsOf(this);
+    placing_ = true;
     // Not larger than the area with the frame, nor smaller than the window allows.
     const QSize room(available.width() - m.left() - m.right(), available.height() - m.top() - m.bottom());
     const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
     if (fitted != size())
         resize(fitted);
     const QSize outer(width() + m.left() + m.right(), height() + m.top() + m.bottom());
-    const QRect frame = placeWindowFrame(outer, opener ? opener->frameGeometry() : QRect(), available);
-    move(frame.topLeft());  // a window's position is its frame's
+    const QRect frame = placeWindowFrame(outer, centreOn, available);
+    // Placed by its client area: a frame position is honoured only once the
+    // frame is known, which is not the case before the first showing.
+    setGeometry(QRect(frame.topLeft() + QPoint(m.left(), m.top()), size()));
+    placing_ = false;
 }
 
 Form* Forms::findByType(std::type_index type) {

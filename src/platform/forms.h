@@ -4,6 +4,8 @@
 // A window's first showing places it wholly on the screen.
 
 #include <QMainWindow>
+
+class QScreen;
 #include <functional>
 #include <typeindex>
 #include <vector>
@@ -49,12 +51,16 @@ private:
     // Centres the window over the window that opened it (or on the screen) and
     // keeps it, frame included, within the screen's available area.
     void placeOnScreen();
+    // The same centred on centreOn (invalid: the screen) of screen s (null: its own).
+    void placeOnScreen(const QRect& centreOn, const QScreen* s = nullptr);
     bool unloading_ = false;
     bool unloaded_ = false;
     bool modal_ = false;
     bool placed_ = false;
     bool checkFrame_ = false;     // the window manager's frame is not known yet
     bool placeOnRestore_ = false; // first shown maximized, never placed
+    bool settling_ = false;       // just shown: a growth keeps it centred
+    bool placing_ = false;
     QSize designSize_;
 };
 
