@@ -221,8 +221,7 @@ void Form::placeOnScreen(const QRect& centreOn, const QScreen* s) {
     const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
     if (fitted != size())
         resize(fitted);
-    const QSize outer(width() + m.left() + m.right(), height() + m.top() + m.bottom());
-    const QRect frame = placeWindowFrame(outer, centreOn, available);
+    const QRect frame = placeWindowFrame(QRect(QPoint(), size()).marginsAdded(m).size(), centreOn, available);
     // Placed by its client area: a frame position is honoured only once the
     // frame is known, which is not the case before the first showing.
     setGeometry(QRect(frame.topLeft() + QPoint(m.left(), m.top()), size()));

@@ -4,11 +4,11 @@
 // A window's first showing places it wholly on the screen.
 
 #include <QMainWindow>
-
-class QScreen;
 #include <functional>
 #include <typeindex>
 #include <vector>
+
+class QScreen;
 
 namespace vb {
 
@@ -60,7 +60,7 @@ private:
     bool checkFrame_ = false;     // the window manager's frame is not known yet
     bool placeOnRestore_ = false; // first shown maximized, never placed
     bool settling_ = false;       // just shown: a growth keeps it centred
-    bool placing_ = false;
+    bool placing_ = false;        // placeOnScreen is moving or resizing it
     QSize designSize_;
 };
 

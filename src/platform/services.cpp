@@ -114,9 +114,12 @@ std::unique_ptr<QMessageBox> makeMessageBox(const MessageBoxRequest& request, QW
 }
 
 MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
-    // Owned by the active window, so it opens over it, also over a window kept on top.
-    const std::unique_ptr<QMessageBox> box = makeMessageBox(request, dialogOwner());
-    switch (box->exec()) {
+    // Owned by the active window, so it opens over it, also over a window kept on
+    // top; should that window go meanwhile, it takes the box with it.
+    QPointer<QMessageBox> box = makeMessageBox(request, dialogOwner()).release();
+    const int answer = box->exec();
+    delete box.data();
+    switch (answer) {
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
     case QMessageBox::Cancel: return MsgResult::Cancel;
@@ -125,10 +128,12 @@ MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
 }
 
 static std::optional<QString> runFileDialog(const FileDialogRequest& r, FileDialogKind kind) {
-    FileDialog dialog(dialogOwner(), r, kind);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QPointer<FileDialog> dialog = new FileDialog(dialogOwner(), r, kind);
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
+    QString chosen = accepted ? dialog->selectedFiles().first() : QString();
+    delete dialog.data();
+    if (!accepted)
         return std::nullopt;
-    QString chosen = dialog.selectedFiles().first();
     if (kind == FileDialogKind::Save)
         chosen = withDefaultExtension(chosen, r.defaultExt);
     return chosen;
@@ -148,14 +153,16 @@ std::optional<PrintChoice> QtServices::printDialog(bool hasSelection) {
         return std::nullopt;
     }
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), dialogOwner());
-    QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+    QPointer<QPrintDialog> dialog = new QPrintDialog(printer.get(), dialogOwner());
+    QAbstractPrintDialog::PrintDialogOptions options = dialog->options();
     options.setFlag(QAbstractPrintDialog::PrintSelection, hasSelection);
     options.setFlag(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOptions(options);
+    dialog->setOptions(options);
     if (hasSelection)
         printer->setPrintRange(QPrinter::Selection);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    delete dialog.data();
+    if (!accepted)
         return std::nullopt;
     PrintChoice choice;
     choice.selectionOnly = printer->printRange() == QPrinter::Selection;
