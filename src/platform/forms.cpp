@@ -1,8 +1,14 @@
 #include "platform/forms.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 namespace vb {
@@ -20,7 +26,66 @@ std::vector<Entry>& registry() {
 bool g_ending = false;
 bool g_ended = false;
 
+// The window manager's frame around a window. A window about to be shown has
+// none yet: it takes the frame of a window already on the screen.
+QMargins g_frame;
+
+QMargins knownFrameMargins(const QWidget* w) {
+    const QWindow* h = w->windowHandle();
+    return h && w->isVisible() ? h->frameMargins() : QMargins();
+}
+
+QMargins frameMarginsOf(const QWidget* w) {
+    QMargins m = knownFrameMargins(w);
+    if (!m.isNull())
+        return m;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == w || !other->isVisible() || other->windowType() != w->windowType())
+            continue;
+        m = knownFrameMargins(other);
+        if (!m.isNull()) {
+            g_frame = m;
+            break;
+        }
+    }
+    return g_frame;
+}
+
+// A window's rectangle with its frame, the frame estimated while not known yet.
+QRect outerRect(const QWidget* w) {
+    return w->geometry().marginsAdded(frameMarginsOf(w));
+}
+
+// The window a newly shown window opened from: its owner, else the active window.
+QWidget* openerOf(const QWidget* w) {
+    QWidget* opener = w->parentWidget() ? w->parentWidget()->window() : QApplication::activeWindow();
+    if (!opener || opener == w || !opener->isVisible() || opener->isMinimized())
+        return nullptr;
+    return opener;
+}
+
+QEvent::Type settledEvent() {
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
 } // namespace
+
+QRect placeWindowFrame(QSize frameSize, const QRect& opener, const QRect& available) {
+    QRect r(QPoint(), frameSize);
+    r.moveCenter(opener.isValid() ? opener.center() : available.center());
+    // Right and bottom edges first, so that a window too large for the area keeps
+    // its top left corner (and title bar) in it.
+    if (r.right() > available.right())
+        r.moveRight(available.right());
+    if (r.bottom() > available.bottom())
+        r.moveBottom(available.bottom());
+    if (r.left() < available.left())
+        r.moveLeft(available.left());
+    if (r.top() < available.top())
+        r.moveTop(available.top());
+    return r;
+}
 
 Form::Form(QWidget* parent) : QMainWindow(parent) {}
 
@@ -44,6 +109,15 @@ void Form::ShowModal() {
     modal_ = true;
     services().runModal(*this);
     modal_ = false;
+}
+
+void Form::ShowModal(QWidget* owner) {
+    if (owner && !Forms::ending() && !unloaded_ && owner->window() != this &&
+        parentWidget() != owner->window()) {
+        // A dialog of its owner: the window manager keeps it over the owner.
+        setParent(owner->window(), (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    }
+    ShowModal();
 }
 
 void Form::Hide() {
@@ -70,6 +144,90 @@ void Form::hideEvent(QHideEvent* event) {
         emit hiddenOrUnloaded();
 }
 
+void Form::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placed_ || !isWindow() || event->spontaneous())
+        return;
+    placed_ = true;
+    checkFrame_ = true;
+    // Texts written just after the showing may still grow the window: it stays
+    // centred until the events already queued are handled.
+    settling_ = true;
+    QCoreApplication::postEvent(this, new QEvent(settledEvent()), Qt::LowEventPriority);
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        placeOnRestore_ = true;  // the screen places it; its own size waits for a restore
+    else
+        placeOnScreen();
+}
+
+void Form::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !placeOnRestore_ || !isVisible())
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    // Restored for the first time: its design size, title bar on the screen.
+    placeOnRestore_ = false;
+    resize(designSize_.isValid() ? designSize_ : size());
+    placeOnScreen();
+}
+
+bool Form::event(QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (t == settledEvent()) {
+        settling_ = false;
+        return true;
+    }
+    const bool handled = QMainWindow::event(event);
+    if (settling_ && !placing_ && t == QEvent::Resize && isVisible() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QSize old = static_cast<QResizeEvent*>(event)->oldSize();
+        if (old.isValid())
+            placeOnScreen(QRect(geometry().topLeft(), old).marginsAdded(frameMarginsOf(this)));
+    }
+    if (checkFrame_ && isVisible() && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowActivate)) {
+        const QMargins m = knownFrameMargins(this);
+        if (!m.isNull()) {
+            // The frame is known now: when it is larger than the one the window
+            // was placed with, pull the window back wholly onto the screen.
+            checkFrame_ = false;
+            g_frame = m;
+            const QScreen* s = screen();
+            if (s && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+                !s->availableGeometry().contains(frameGeometry()))
+                placeOnScreen(frameGeometry());
+        }
+    }
+    return handled;
+}
+
+void Form::placeOnScreen() {
+    QWidget* opener = openerOf(this);
+    placeOnScreen(opener ? outerRect(opener) : QRect(), opener ? opener->screen() : nullptr);
+}
+
+void Form::placeOnScreen(const QRect& centreOn, const QScreen* s) {
+    if (!s)
+        s = screen();
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect available = s->availableGeometry();
+    const QMargins m = frameMarginsOf(this);
+    placing_ = true;
+    // Not larger than the area with the frame, nor smaller than the window allows.
+    const QSize room(available.width() - m.left() - m.right(), available.height() - m.top() - m.bottom());
+    const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
+    if (fitted != size())
+        resize(fitted);
+    const QRect frame = placeWindowFrame(QRect(QPoint(), size()).marginsAdded(m).size(), centreOn, available);
+    // Placed by its client area: a frame position is honoured only once the
+    // frame is known, which is not the case before the first showing.
+    setGeometry(QRect(frame.topLeft() + QPoint(m.left(), m.top()), size()));
+    placing_ = false;
+}
+
 Form* Forms::findByType(std::type_index type) {
     for (const Entry& e : registry())
         if (e.type == type && !e.form->unloaded_)
@@ -85,6 +243,7 @@ void Forms::load(std::type_index type, Form* form) {
         return;
     }
     registry().push_back({type, form});
+    form->designSize_ = form->testAttribute(Qt::WA_Resized) ? form->size() : form->sizeHint();
     form->Form_Load();
 }
 
@@ -94,7 +253,7 @@ bool Forms::unload(Form* form) {
     form->unloading_ = true;
     int cancel = 0;
     form->Form_Unload(cancel);
-    if (cancel && !g_ending) {
+    if (cancel && !ending()) {
         form->unloading_ = false;
         return false;
     }
@@ -120,12 +279,19 @@ void Forms::endProgram() {
     if (g_ending || g_ended)
         return;  // a nested call: the sweep already under way finishes the job
     g_ending = true;
-    // Unload handlers may unload others; sweep until nothing is left.
-    for (int guard = 0; guard < 1000; ++guard) {
-        std::vector<Form*> left = loaded();
-        if (left.empty())
+    // Each loaded window is unloaded once, in load order. A window already being
+    // unloaded (the closing window whose close box started the end) is finished by
+    // the call that started its unload. Nothing loads while ending, so this ends.
+    for (;;) {
+        Form* next = nullptr;
+        for (Form* f : loaded())
+            if (!f->unloading_) {
+                next = f;
+                break;
+            }
+        if (!next)
             break;
-        unload(left.front());
+        unload(next);
     }
     g_ending = false;
     g_ended = true;

@@ -1,11 +1,14 @@
 #pragma once
 // The window runtime: one instance per window type, loaded on first reference,
 // shown modeless or modal, hidden with its state kept, unloaded on close.
+// A window's first showing places it wholly on the screen.
 
 #include <QMainWindow>
 #include <functional>
 #include <typeindex>
 #include <vector>
+
+class QScreen;
 
 namespace vb {
 
@@ -17,11 +20,16 @@ public:
 
     void Show();          // modeless; brings a shown window to the front
     void ShowModal();     // returns once the window is hidden or unloaded
+    // Modal over owner, which owns it until it is unloaded.
+    void ShowModal(QWidget* owner);
     void Hide();
     void Unload();        // same as Forms::unload(this)
 
     bool isUnloading() const { return unloading_; }
     bool isModalRunning() const { return modal_; }
+    // The size the window was designed at, taken when it loads; a window first
+    // shown maximized takes it when it is restored.
+    QSize designSize() const { return designSize_; }
 
     // Handlers a window may override.
     virtual void Form_Load() {}
@@ -34,13 +42,32 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     friend class Forms;
+    // Centres the window over the window that opened it (or on the screen) and
+    // keeps it, frame included, within the screen's available area.
+    void placeOnScreen();
+    // The same centred on centreOn (invalid: the screen) of screen s (null: its own).
+    void placeOnScreen(const QRect& centreOn, const QScreen* s = nullptr);
     bool unloading_ = false;
     bool unloaded_ = false;
     bool modal_ = false;
+    bool placed_ = false;
+    bool checkFrame_ = false;     // the window manager's frame is not known yet
+    bool placeOnRestore_ = false; // first shown maximized, never placed
+    bool settling_ = false;       // just shown: a growth keeps it centred
+    bool placing_ = false;        // placeOnScreen is moving or resizing it
+    QSize designSize_;
 };
+
+// Where a window whose outer (frame) size is frameSize goes: centred over opener
+// (a frame geometry; invalid: none), else over available, then moved wholly into
+// available; a window larger than available keeps its top left corner in it.
+QRect placeWindowFrame(QSize frameSize, const QRect& opener, const QRect& available);
 
 class Forms {
 public:

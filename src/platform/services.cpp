@@ -1,4 +1,5 @@
 #include "platform/services.h"
+#include "platform/filedialog.h"
 #include "platform/forms.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
@@ -84,29 +84,42 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt) {
     return path + QLatin1Char('.') + defaultExt;
 }
 
-MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
-    QMessageBox box;
-    box.setWindowTitle(request.title.isEmpty() ? AppTitle : request.title);
+QWidget* dialogOwner() {
+    return QApplication::activeWindow();
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(const MessageBoxRequest& request, QWidget* owner) {
+    auto box = std::make_unique<QMessageBox>(owner);
+    box->setWindowTitle(request.title.isEmpty() ? AppTitle : request.title);
     QString text = request.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
     switch (request.icon) {
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box->setIcon(QMessageBox::Information); break;
+    case MsgIcon::None: box->setIcon(QMessageBox::NoIcon); break;
     }
     switch (request.buttons) {
-    case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::OK: box->setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OKCancel: box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MsgButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    return box;
+}
+
+MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
+    // Owned by the active window, so it opens over it, also over a window kept on
+    // top; should that window go meanwhile, it takes the box with it.
+    QPointer<QMessageBox> box = makeMessageBox(request, dialogOwner()).release();
+    const int answer = box->exec();
+    delete box.data();
+    switch (answer) {
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
     case QMessageBox::Cancel: return MsgResult::Cancel;
@@ -114,34 +127,24 @@ MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
     }
 }
 
-static std::optional<QString> runFileDialog(const FileDialogRequest& r, bool save) {
-    QFileDialog dialog(nullptr, r.title);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = qtFilters(r.filter);
-    dialog.setNameFilters(filters);
-    if (!filters.isEmpty()) {
-        const int idx = std::clamp(r.filterIndex, 1, int(filters.size())) - 1;
-        dialog.selectNameFilter(filters[idx]);
-    }
-    if (!r.defaultExt.isEmpty())
-        dialog.setDefaultSuffix(r.defaultExt);
-    if (!r.fileName.isEmpty())
-        dialog.selectFile(r.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+static std::optional<QString> runFileDialog(const FileDialogRequest& r, FileDialogKind kind) {
+    QPointer<FileDialog> dialog = new FileDialog(dialogOwner(), r, kind);
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
+    QString chosen = accepted ? dialog->selectedFiles().first() : QString();
+    delete dialog.data();
+    if (!accepted)
         return std::nullopt;
-    QString chosen = dialog.selectedFiles().first();
-    if (save)
+    if (kind == FileDialogKind::Save)
         chosen = withDefaultExtension(chosen, r.defaultExt);
     return chosen;
 }
 
 std::optional<QString> QtServices::openFileDialog(const FileDialogRequest& request) {
-    return runFileDialog(request, false);
+    return runFileDialog(request, FileDialogKind::Open);
 }
 
 std::optional<QString> QtServices::saveFileDialog(const FileDialogRequest& request) {
-    return runFileDialog(request, true);
+    return runFileDialog(request, FileDialogKind::Save);
 }
 
 std::optional<PrintChoice> QtServices::printDialog(bool hasSelection) {
@@ -150,14 +153,16 @@ std::optional<PrintChoice> QtServices::printDialog(bool hasSelection) {
         return std::nullopt;
     }
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get());
-    QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+    QPointer<QPrintDialog> dialog = new QPrintDialog(printer.get(), dialogOwner());
+    QAbstractPrintDialog::PrintDialogOptions options = dialog->options();
     options.setFlag(QAbstractPrintDialog::PrintSelection, hasSelection);
     options.setFlag(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOptions(options);
+    dialog->setOptions(options);
     if (hasSelection)
         printer->setPrintRange(QPrinter::Selection);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    delete dialog.data();
+    if (!accepted)
         return std::nullopt;
     PrintChoice choice;
     choice.selectionOnly = printer->printRange() == QPrinter::Selection;

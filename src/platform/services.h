@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -38,8 +39,8 @@ struct FileDialogRequest {
     QString filter;
     int filterIndex = 1;      // 1-based, as the common dialog counts
     QString defaultExt;       // without the dot; appended to a name typed without one
-    QString fileName;         // initial file name
-    int flags = 0;
+    QString fileName;         // initial file name, or a whole path
+    int flags = 0;            // FileFlag values (platform/filedialog.h)
 };
 
 // The printer that the print dialog returns. selectionOnly is true when the user
@@ -113,6 +114,12 @@ public:
 QStringList qtFilters(const QString& windowsFilter);
 // Appends ".ext" when the file name has no suffix.
 QString withDefaultExtension(const QString& path, const QString& defaultExt);
+
+// The window that owns a dialog or message box raised now: the active window,
+// or null when none of ours is active.
+QWidget* dialogOwner();
+// The message box QtServices shows for a request, owned by owner; not shown.
+std::unique_ptr<QMessageBox> makeMessageBox(const MessageBoxRequest& request, QWidget* owner);
 
 // Shows a message box with the application title.
 MsgResult MsgBox(const QString& text, MsgIcon icon = MsgIcon::None,

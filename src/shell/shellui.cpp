@@ -26,7 +26,9 @@ QMenu* addStandardHelpMenu(QMenuBar* bar, UpdateItem updateItem) {
                                                        : QStringLiteral("Check for Software &Update"),
                     &modHelp::GoToDownloadWebPage);
     help->addSeparator();
-    vb::addMenuItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"), &showAbout);
+    // Over the window whose menu was used, wherever the menu bar is shown then.
+    vb::addMenuItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"),
+                    [bar] { showAbout(bar->window()); });
     return help;
 }
 
@@ -38,8 +40,8 @@ QAction* addMakeMoneyMenu(QMenuBar* bar, const QString& objectName) {
     return makeMoney;
 }
 
-void showAbout() {
-    vb::Forms::get<frmAbout>().ShowModal();
+void showAbout(QWidget* asker) {
+    vb::Forms::get<frmAbout>().ShowModal(asker ? asker : vb::dialogOwner());
 }
 
 QString coBrandCaption(bool flyingStar) {

@@ -28,8 +28,8 @@ QMenu* addStandardHelpMenu(QMenuBar* bar, UpdateItem updateItem);
 // fully-branded page; objectName as each window names it.
 QAction* addMakeMoneyMenu(QMenuBar* bar, const QString& objectName);
 
-// Shows the About window modally.
-void showAbout();
+// Shows the About window modally over asker (null: the active window), which owns it.
+void showAbout(QWidget* asker = nullptr);
 
 // Captions of the promotional labels.
 QString coBrandCaption(bool flyingStar = false);

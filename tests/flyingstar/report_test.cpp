@@ -3,6 +3,7 @@
 #include "flyingstar/frmflyingstasave.h"
 #include "flyingstar/rtfwriter.h"
 #include "platform/controls.h"
+#include "platform/filedialog.h"
 #include "platform/richtextbox.h"
 #include "shell/modrtb.h"
 #include "support/scripted_services.h"
@@ -195,4 +196,21 @@ TEST_F(FlyingStarReport, FilePrintOpensItAndItsLabelsOpenTheirPages) {
         ASSERT_EQ(sv.openedUrls.size(), 1u) << c.label;
         EXPECT_TRUE(sv.openedUrls[0].endsWith(QStringLiteral("?page=") + QLatin1String(c.page))) << c.label;
     }
+}
+
+TEST_F(FlyingStarReport, SaveDialogRefusesAFolderThatDoesNotExist) {
+    auto& r = openReport();
+    r.cmdSave->click();  // Cancel
+    ASSERT_EQ(sv.saveRequests.size(), 1u);
+    const vb::FileDialogRequest& request = sv.saveRequests[0];
+    // Refused inside the dialog, before anything is written.
+    const QString missing = sv.tempPath(QStringLiteral("no-such-folder/house.rtf"));
+    EXPECT_TRUE(vb::fileDialogRefusal(missing, request.flags, vb::FileDialogKind::Save)
+                    .contains(QStringLiteral("This folder does not exist.")));
+    EXPECT_TRUE(vb::fileDialogRefusal(sv.tempPath(QStringLiteral("house.rtf")), request.flags,
+                                      vb::FileDialogKind::Save)
+                    .isEmpty());
+    // Replacing a report is asked about.
+    EXPECT_FALSE(vb::FileDialog(nullptr, request, vb::FileDialogKind::Save)
+                     .testOption(QFileDialog::DontConfirmOverwrite));
 }

@@ -1,6 +1,7 @@
 #include "purplestar/display/frmpurplestarastrologymdi.h"
 
 #include "common/chart.h"
+#include "platform/filedialog.h"
 #include "common/recordfile.h"
 #include "platform/controls.h"
 #include "platform/richtextbox.h"
@@ -322,4 +323,35 @@ TEST_F(FrameWindow, LinksOfTheFrame) {
     EXPECT_TRUE(sv.openedUrls[0].endsWith(QStringLiteral("page=home-page")));
     EXPECT_TRUE(sv.openedUrls[1].endsWith(QStringLiteral("page=co-brand")));
     EXPECT_FALSE(frame()->lblCorvanelBanner->text().isEmpty());
+}
+
+TEST_F(FrameWindow, SaveAsJpgAsksNoOverwriteQuestionAndKeepsItsName) {
+    openChart(QStringLiteral("ANNA"), 5, 3, 1985, 10, 30);
+    const QString folder = sv.tempPath(QStringLiteral("pictures"));
+    QDir().mkpath(folder);
+    sv.saveAnswers.push_back(folder + QStringLiteral("/Anna.jpg"));
+    frame()->cmdSavePicture->click();
+    sv.saveAnswers.push_back(std::nullopt);  // Cancel keeps the name too
+    frame()->cmdSavePicture->click();
+    sv.saveAnswers.push_back(folder + QStringLiteral("/Anna.jpg"));  // the same name again
+    frame()->cmdSavePicture->click();
+
+    ASSERT_EQ(sv.saveRequests.size(), 3u);
+    for (const auto& r : sv.saveRequests)
+        EXPECT_FALSE(r.flags & vb::FileFlag::OverwritePrompt);  // the export numbers a copy itself
+    EXPECT_TRUE(vb::FileDialog(nullptr, sv.saveRequests[0], vb::FileDialogKind::Save)
+                    .testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_TRUE(sv.saveRequests[0].fileName.isEmpty());
+    EXPECT_EQ(sv.saveRequests[1].fileName, folder + QStringLiteral("/Anna.jpg"));
+    EXPECT_EQ(sv.saveRequests[2].fileName, folder + QStringLiteral("/Anna.jpg"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"Anna.jpg", "Anna_001.jpg"}));
+    EXPECT_TRUE(sv.messages.empty());
+
+    // A new chart gets a new frame window, whose dialog starts without a name.
+    frame()->cmdMdiExit->click();
+    QCoreApplication::processEvents();
+    openChart(QStringLiteral("ANNA"), 5, 3, 1985, 10, 30);
+    frame()->cmdSavePicture->click();
+    ASSERT_EQ(sv.saveRequests.size(), 4u);
+    EXPECT_TRUE(sv.saveRequests[3].fileName.isEmpty());
 }

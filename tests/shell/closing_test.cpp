@@ -6,6 +6,7 @@
 #include "support/scripted_services.h"
 
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +15,13 @@
 
 namespace {
 class ClosingWindow : public FormsTest {};
+
+// A reading window loaded after the closing window.
+class frmLoadedLater : public vb::Form {
+public:
+    void Form_Unload(int&) override { ++unloads; }
+    static inline int unloads = 0;
+};
 } // namespace
 
 TEST_F(ClosingWindow, SupportMessageDrawByValue) {
@@ -55,6 +63,37 @@ TEST_F(ClosingWindow, ExitAndCloseBoxEachEndTheProgramOnce) {
     w.close();
     EXPECT_EQ(sv.programEnds, 2);
     EXPECT_TRUE(vb::Forms::loaded().empty());
+}
+
+TEST_F(ClosingWindow, BothEndPathsUnloadWindowsLoadedAfterIt) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Exit");
+        vb::Forms::resetForTests();
+        frmLoadedLater::unloads = 0;
+        const int ends = sv.programEnds;
+        frmNagScreen2& w = vb::Forms::get<frmNagScreen2>();
+        w.Show();
+        vb::Forms::get<frmLoadedLater>();
+        if (closeBox)
+            w.close();
+        else
+            w.cmdClose->click();
+        EXPECT_EQ(frmLoadedLater::unloads, 1);
+        EXPECT_TRUE(vb::Forms::loaded().empty());
+        EXPECT_EQ(sv.programEnds, ends + 1);
+    }
+}
+
+TEST_F(ClosingWindow, ItsMessageBoxesOpenOverIt) {
+    // Kept above other windows, the closing window must own its own message boxes.
+    frmNagScreen2& w = vb::Forms::get<frmNagScreen2>();
+    w.Show();
+    w.activateWindow();
+    QCoreApplication::processEvents();
+    w.Frame2->cmdSubmit->click();
+    ASSERT_EQ(sv.messages.size(), 1u);
+    EXPECT_EQ(vb::dialogOwner(), &w);
+    EXPECT_EQ(vb::makeMessageBox(sv.messages[0], vb::dialogOwner())->parentWidget(), &w);
 }
 
 TEST_F(ClosingWindow, ReferAFriendChecksInOrder) {

@@ -196,12 +196,16 @@ void frmPurpleStarAstrologyMdi::cmdSavePicture_Click() {
     // Captured before the dialog opens, so the dialog is never in the picture.
     const QImage picture = modPurpleStarAstrologySaveForm::GrabFormClientArea(*chart_);
     chart_->Picture1->setPixmap(QPixmap::fromImage(picture));
+    // No flags: no overwrite question, the export numbers a copy itself. The
+    // dialog starts from the file chosen last in this frame window.
     vb::FileDialogRequest request;
     request.defaultExt = QStringLiteral("JPG");
     request.filter = QStringLiteral("JPEG Image (*.jpg)|*.jpg");
+    request.fileName = pictureFile_;
     const std::optional<QString> chosen = vb::services().saveFileDialog(request);
     if (!chosen)
         return;
+    pictureFile_ = *chosen;
     const modPurpleStarAstrologySaveForm::SaveOutcome out =
         modPurpleStarAstrologySaveForm::SaveChartPicture(picture, *chosen);
     if (!chart_)

@@ -73,4 +73,5 @@ private:
     QPointer<frmPurpleStarAstrologyDisplay> chart_;
     purplestar::FrameLayout layout_;
     float screenWidth_ = 0;
+    QString pictureFile_;  // the save dialog's file name, kept while this window is loaded
 };

@@ -1,0 +1,182 @@
+#include "birthstar/register.h"
+#include "flyingstar/register.h"
+#include "ninestarki/register.h"
+#include "purplestar/chart/register.h"
+#include "zodiac/register.h"
+#include "shell/frmmain.h"
+#include "shell/frmnagscreen2.h"
+#include "support/scripted_services.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <functional>
+
+namespace {
+
+class OnScreen : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        ninestarki::registerReading();
+        birthstar::registerReading();
+        zodiac::registerReading();
+        flyingstar::registerReading();
+        purplestar::registerReading();
+    }
+
+    static QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    static QWidget* window(const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    template <class T = QAbstractButton> static T* control(const char* windowName, const char* name) {
+        QWidget* w = window(windowName);
+        return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+
+    // The shown window, frame included, lies within the screen's available area,
+    // centred over the window that opened it: here every opener is centred.
+    static void expectWhollyOnScreen(const char* name) {
+        QCoreApplication::processEvents();
+        QWidget* w = window(name);
+        ASSERT_NE(w, nullptr) << name << " is not shown";
+        const QRect f = w->frameGeometry();
+        EXPECT_NE(f, w->geometry()) << name << ": the test screen draws frames";
+        EXPECT_TRUE(area().contains(f)) << name << " at " << f.x() << "," << f.y() << " " << f.width() << "x"
+                                        << f.height();
+        EXPECT_LE((f.center() - area().center()).manhattanLength(), 3)
+            << name << " centred at " << f.center().x() << "," << f.center().y();
+    }
+
+    frmMain& mainWindow() {
+        frmMain& main = vb::Forms::get<frmMain>();
+        main.Show();
+        main.activateWindow();
+        QCoreApplication::processEvents();
+        return main;
+    }
+};
+
+struct Reading {
+    int button;
+    const char* input;
+    std::function<void()> enter;  // fills the input window and asks for the reading
+    const char* result;
+    const char* reportButton;     // on the result window, or the frame window for Purple Star
+    const char* reportWindow;
+};
+
+} // namespace
+
+TEST_F(OnScreen, TheTestScreenIsTheSmallestTheWindowsAreMadeFor) {
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
+}
+
+TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
+    auto type = [](const char* window, const char* box, const char* text) {
+        if (auto* e = control<QLineEdit>(window, box))
+            e->setText(QString::fromLatin1(text));
+    };
+    auto click = [](const char* window, const char* button) {
+        QAbstractButton* b = control(window, button);
+        ASSERT_NE(b, nullptr) << window << "." << button;
+        b->click();
+    };
+    const Reading readings[] = {
+        {0, "frm9StarKiAstrologyMain",
+         [&] {
+             type("frm9StarKiAstrologyMain", "txtName", "ANNA");
+             click("frm9StarKiAstrologyMain", "cmdProceed");
+         },
+         "frm9StarKiAstrologyDisplay", "cmdSave", "frm9StarKiAstrologySave"},
+        {1, "frmBirthStarMain",
+         [&] {
+             type("frmBirthStarMain", "txtName", "ANNA");
+             for (const char* box : {"txtLonD", "txtLonM", "txtLonS", "txtLatD", "txtLatM", "txtLatS"})
+                 type("frmBirthStarMain", box, "10");
+             click("frmBirthStarMain", "cmdRashi");
+         },
+         "frmBirthStarDisplay", "cmdSave", "frmBirthStarSave"},
+        {2, "frmChineseZodiacAndStarSignsMain",
+         [&] {
+             type("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
+             click("frmChineseZodiacAndStarSignsMain", "optSex(0)");
+             click("frmChineseZodiacAndStarSignsMain", "optOptions(0)");
+             click("frmChineseZodiacAndStarSignsMain", "cmdProceed");
+         },
+         "frmChineseSignDisplay", "cmdPrint", "frmChineseSignSave"},
+        {2, "frmChineseZodiacAndStarSignsMain",
+         [&] {
+             type("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
+             click("frmChineseZodiacAndStarSignsMain", "optSex(1)");
+             click("frmChineseZodiacAndStarSignsMain", "optOptions(1)");
+             click("frmChineseZodiacAndStarSignsMain", "cmdProceed");
+         },
+         "frmStarSignDisplay", "cmdPrint", "frmStarSignSave"},
+        {3, "frmFlyingStaMain",
+         [&] {
+             type("frmFlyingStaMain", "txtFirstName", "A");
+             click("frmFlyingStaMain", "cmdNext");
+         },
+         "frmFlyingStarDisplay", "cmdPrint", "frmFlyingStaSave"},
+        {4, "frmPurpleStarAstrologyMain",
+         [&] {
+             type("frmPurpleStarAstrologyMain", "txtName", "ANNA");
+             click("frmPurpleStarAstrologyMain", "cmdGenerateChart");
+         },
+         "frmPurpleStarAstrologyMdi", "cmdShowAll", "frmPurpleStarAstrologyPalaceAnalysis"},
+    };
+    for (const Reading& r : readings) {
+        SCOPED_TRACE(r.result);
+        vb::Forms::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mainWindow().cmdSelectOption[r.button]->click();
+        expectWhollyOnScreen(r.input);
+        r.enter();
+        EXPECT_TRUE(sv.messages.empty()) << sv.messageTexts().join(QLatin1Char('|')).toStdString();
+        expectWhollyOnScreen(r.result);
+        bool reportShown = false;
+        sv.modalScripts.push_back([&](QWidget& report) {
+            reportShown = true;
+            EXPECT_EQ(report.objectName(), QString::fromLatin1(r.reportWindow));
+            expectWhollyOnScreen(r.reportWindow);
+            static_cast<vb::Form&>(report).Unload();
+        });
+        click(r.result, r.reportButton);
+        EXPECT_TRUE(reportShown);
+    }
+}
+
+TEST_F(OnScreen, RestoredPurpleStarFrameKeepsItsTitleBarOnScreenAtItsDesignSize) {
+    mainWindow().cmdSelectOption[4]->click();
+    control<QLineEdit>("frmPurpleStarAstrologyMain", "txtName")->setText(QStringLiteral("ANNA"));
+    control("frmPurpleStarAstrologyMain", "cmdGenerateChart")->click();
+    auto* frame = static_cast<vb::Form*>(window("frmPurpleStarAstrologyMdi"));
+    ASSERT_NE(frame, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->isMaximized());
+    frame->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->size(), frame->designSize());
+    expectWhollyOnScreen("frmPurpleStarAstrologyMdi");
+}
+
+TEST_F(OnScreen, AboutAndClosingWindowsOpenWhollyOnTheScreen) {
+    frmMain& main = mainWindow();
+    bool aboutShown = false;
+    sv.modalScripts.push_back([&](QWidget& about) {
+        aboutShown = true;
+        expectWhollyOnScreen("frmAbout");
+        static_cast<vb::Form&>(about).Unload();
+    });
+    main.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    EXPECT_TRUE(aboutShown);
+    main.close();
+    expectWhollyOnScreen("frmNagScreen2");
+}
