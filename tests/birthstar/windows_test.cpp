@@ -15,10 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedLayout>
-#include <QStyle>
-#include <QStyleOptionFrame>
-#include <QTabBar>
-#include <QToolButton>
 #include <QTest>
 
 namespace deg = modBirthStarNakshatraDegree;
@@ -41,16 +37,6 @@ protected:
 
 QImage pictureOf(const QLabel* label) {
     return label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-}
-// The width a line box has for its text: inside its frame, its text margins
-// and QLineEdit's own margin of 2 on either side.
-int textRoom(const QLineEdit* box) {
-    QStyleOptionFrame opt;
-    opt.initFrom(box);
-    opt.rect = box->rect();
-    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
-    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
-    return contents.marginsRemoved(box->textMargins()).width() - 2 * 2;
 }
 QImage expectedPicture(const QString& key) {
     return info::NakshatraPicture(key, QSize(150, 244)).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -156,30 +142,6 @@ TEST_F(BirthStarWindowsTest, ResultShowsEachNakshatraWithItsPictureAndFields) {
     frmBirthStarDisplay& d = vb::Forms::get<frmBirthStarDisplay>();
     EXPECT_EQ(pictureOf(d.picNakshatra), expectedPicture("Anuradha"));
     EXPECT_EQ(d.lblNakshatra->text(), "revati");
-}
-
-TEST_F(BirthStarWindowsTest, DefaultSizeShowsTabTitlesAndSideValuesWhole) {
-    for (const QString& name : deg::NakshatraNames()) {
-        SCOPED_TRACE(name.toStdString());
-        setReading(name);
-        frmBirthStarDisplay& d = vb::Forms::get<frmBirthStarDisplay>();
-        d.Show();
-        QCoreApplication::processEvents();
-
-        QTabBar* bar = d.SST->tabBar();
-        EXPECT_LE(bar->sizeHint().width(), bar->width());
-        for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
-            EXPECT_FALSE(arrow->isVisible()) << arrow->objectName().toStdString();
-
-        for (const char* boxName : {"txtRullingPlanet", "txtAstronomicalName", "txtAnimalSymbol", "txtSymbol"}) {
-            const auto* box = d.findChild<QLineEdit*>(boxName);
-            ASSERT_TRUE(box) << boxName;
-            EXPECT_EQ(box->cursorPosition(), 0) << boxName;
-            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), textRoom(box))
-                << boxName << ": " << box->text().toStdString();
-        }
-        vb::Forms::unload<frmBirthStarDisplay>();
-    }
 }
 
 TEST_F(BirthStarWindowsTest, HeadingsCarryTheirTooltips) {

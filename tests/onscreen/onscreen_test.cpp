@@ -3,6 +3,9 @@
 #include "ninestarki/register.h"
 #include "purplestar/chart/register.h"
 #include "zodiac/register.h"
+#include "birthstar/frmbirthstardisplay.h"
+#include "birthstar/modbirthstarnakshatradegree.h"
+#include "birthstar/nakshatrainformation.h"
 #include "shell/frmmain.h"
 #include "shell/frmnagscreen2.h"
 #include "support/scripted_services.h"
@@ -12,6 +15,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <functional>
 
 namespace {
@@ -62,6 +70,17 @@ protected:
         return main;
     }
 };
+
+// The width a line box has for its text: inside its frame, its text margins
+// and QLineEdit's own margin of 2 on either side.
+int textRoom(const QLineEdit* box) {
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
+    return contents.marginsRemoved(box->textMargins()).width() - 2 * 2;
+}
 
 struct Reading {
     int button;
@@ -179,4 +198,32 @@ TEST_F(OnScreen, AboutAndClosingWindowsOpenWhollyOnTheScreen) {
     EXPECT_TRUE(aboutShown);
     main.close();
     expectWhollyOnScreen("frmNagScreen2");
+}
+
+// At the size it opens with on the smallest screen it is made for, the Birth Star
+// result window shows every tab title and each value beside the picture whole.
+TEST_F(OnScreen, BirthStarResultShowsTabTitlesAndSideValuesWhole) {
+    namespace deg = modBirthStarNakshatraDegree;
+    for (const QString& name : deg::NakshatraNames()) {
+        SCOPED_TRACE(name.toStdString());
+        deg::NakshatraName = name;
+        modBirthStarNakshatraInformation::LoadNakshatraInformation(name);
+        frmBirthStarDisplay& d = vb::Forms::get<frmBirthStarDisplay>();
+        d.Show();
+        QCoreApplication::processEvents();
+
+        QTabBar* bar = d.SST->tabBar();
+        EXPECT_LE(bar->sizeHint().width(), bar->width());
+        for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+            EXPECT_FALSE(arrow->isVisible()) << arrow->objectName().toStdString();
+
+        for (const char* boxName : {"txtRullingPlanet", "txtAstronomicalName", "txtAnimalSymbol", "txtSymbol"}) {
+            const auto* box = d.findChild<QLineEdit*>(boxName);
+            ASSERT_TRUE(box) << boxName;
+            EXPECT_EQ(box->cursorPosition(), 0) << boxName;
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), textRoom(box))
+                << boxName << ": " << box->text().toStdString();
+        }
+        vb::Forms::unload<frmBirthStarDisplay>();
+    }
 }
