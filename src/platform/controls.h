@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -44,6 +45,10 @@ QComboBox* makePickList(QWidget* parent, const QString& objectName, const QStrin
 // Selects the entry whose text is exactly text; a text that is no entry leaves the
 // selection unchanged. Returns whether an entry was found.
 bool setListText(QComboBox* list, const QString& text);
+
+// Limits a text box to length UTF-16 code units, as QLineEdit::setMaxLength does,
+// and removes the half of a character that an insertion cut at the limit leaves.
+void setTextLimit(QLineEdit* box, int length);
 
 // Adds a menu item with an objectName and a handler.
 QAction* addMenuItem(QMenu* menu, const QString& objectName, const QString& caption,
