@@ -7,6 +7,7 @@
 #include "birthstar/nakshatrainformation.h"
 #include "common/calendar.h"
 #include "common/recordfile.h"
+#include "common/recordopen.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "shell/modhelp.h"
@@ -120,6 +121,9 @@ frmBirthStarMain::frmBirthStarMain() {
                                       QStringLiteral("North"), QStringLiteral("South")));
     txtLonD = lon[0], txtLonM = lon[1], txtLonS = lon[2];
     txtLatD = lat[0], txtLatM = lat[1], txtLatS = lat[2];
+    // Every box whose text goes into the record takes no more than a record field holds.
+    for (QLineEdit* box : {txtName, txtLonD, txtLonM, txtLonS, txtLatD, txtLatM, txtLatS})
+        vb::setTextLimit(box, record::MaxFieldLength);
     column->addLayout(frames);
 
     auto* place = new QGridLayout;
@@ -285,9 +289,10 @@ void frmBirthStarMain::cmdOpen_Click() {
         vb::MsgBox(QStringLiteral("Please Check The File."), vb::MsgIcon::Critical);
         return;
     }
-    // An unreadable file gives empty lines.
-    const QStringList lines = record::read(*path, deg::RecordFieldCount).value_or(QStringList());
-    const deg::BirthStarFields r = deg::BirthStarFields::fromFields(lines);
+    const std::optional<QStringList> lines = record::readChosen(*path, deg::RecordFieldCount);
+    if (!lines)
+        return;
+    const deg::BirthStarFields r = deg::BirthStarFields::fromFields(*lines);
     txtName->setText(r.BirthName);
     vb::setListText(cboMonth, r.BirthMonthName);
     vb::setListText(cboDate, r.BirthDay);

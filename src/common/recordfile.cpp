@@ -3,55 +3,115 @@
 #include "common/textcodec.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace record {
+namespace {
+
+QString withoutControls(const QString& f) {
+    QString clean;
+    clean.reserve(f.size());
+    for (QChar c : f)
+        if (c.unicode() >= 32 && c.unicode() != 127)
+            clean.append(c);
+    return clean;
+}
+
+// At most limit bytes from the start of a regular file; nullopt for anything else.
+// The type is checked on the opened file, and the open never waits (a FIFO).
+std::optional<QByteArray> readRegularFile(const QString& path, qsizetype limit) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray data(limit, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < limit) {
+        const ssize_t n = ::read(fd, data.data() + got, size_t(limit - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    data.truncate(got);
+    return data;
+#else
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(limit);
+#endif
+}
+
+} // namespace
 
 QByteArray encode(const QStringList& fields) {
     QByteArray out;
     for (const QString& f : fields) {
-        QString clean;
-        clean.reserve(f.size());
-        for (QChar c : f)
-            if (c.unicode() >= 32 && c.unicode() != 127)
-                clean.append(c);
-        out += codec::encodeBytes(clean.toUtf8());
+        out += codec::encodeBytes(withoutControls(f).toUtf8());
         out += "\r\n";
     }
     return out;
 }
 
 bool write(const QString& path, const QStringList& fields, QString* error) {
+    for (const QString& f : fields) {
+        if (withoutControls(f).size() > MaxFieldLength) {
+            if (error)
+                *error = QStringLiteral("A field is longer than %1 characters.").arg(MaxFieldLength);
+            return false;
+        }
+    }
     return savefile::writeAtomically(path, encode(fields), error);
 }
 
 std::optional<QStringList> read(const QString& path, int maxLines) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (maxLines <= 0)
+        return QStringList();
+    // maxLines lines of the longest length, each with a two-byte line end. A file
+    // whose lines are all valid has them all in this much; a line cut off by the
+    // limit is longer than MaxLineBytes.
+    const std::optional<QByteArray> data = readRegularFile(path, qsizetype(maxLines) * (MaxLineBytes + 2));
+    if (!data)
         return std::nullopt;
+
     QStringList lines;
-    QByteArray current;
-    bool inLine = false;
-    bool lastWasCR = false;
-    char ch;
-    while (lines.size() < maxLines && file.getChar(&ch)) {
-        if (ch == '\n' && lastWasCR) {
-            lastWasCR = false;
-            continue;  // the LF of a CR LF
-        }
-        lastWasCR = false;
-        if (ch == '\r' || ch == '\n') {
-            lines << QString::fromUtf8(codec::decodeBytes(current));
-            current.clear();
-            inLine = false;
-            lastWasCR = ch == '\r';
-            continue;
-        }
-        inLine = true;
-        if (current.size() < MaxLineBytes)
-            current.append(ch);
+    qsizetype pos = 0;
+    const qsizetype size = data->size();
+    while (lines.size() < maxLines && pos < size) {
+        qsizetype end = pos;
+        while (end < size && data->at(end) != '\r' && data->at(end) != '\n')
+            ++end;
+        if (end - pos > MaxLineBytes)
+            return std::nullopt;
+        const QString text = codec::decodeText(data->mid(pos, end - pos));
+        if (text.size() > MaxFieldLength)
+            return std::nullopt;
+        lines << text;
+        if (end < size && data->at(end) == '\r' && end + 1 < size && data->at(end + 1) == '\n')
+            ++end;  // the LF of a CR LF
+        pos = end + 1;
     }
-    if (inLine && lines.size() < maxLines)
-        lines << QString::fromUtf8(codec::decodeBytes(current));
     return lines;
 }
 

@@ -8,16 +8,24 @@
 
 namespace record {
 
-// Longest line that is read; the rest of a longer line is ignored.
-inline constexpr int MaxLineBytes = 4096;
+// Longest field, in UTF-16 code units (what QLineEdit::setMaxLength counts). The
+// boxes whose text goes into a record take no more, the writer refuses more, and
+// the reader takes no more, so every field a box accepts comes back exactly.
+inline constexpr int MaxFieldLength = 255;
+
+// Longest encoded line without its line end: UTF-8 takes at most three bytes per
+// UTF-16 code unit, and the codec keeps every byte.
+inline constexpr int MaxLineBytes = 3 * MaxFieldLength;
 
 // Writes the fields. Control characters are dropped from each field first, so no
-// encoded byte can end a line. On failure the old file is left as it was and
-// error (when given) says why.
+// encoded byte can end a line. A field longer than MaxFieldLength is refused. On
+// failure the old file is left as it was and error (when given) says why.
 bool write(const QString& path, const QStringList& fields, QString* error = nullptr);
 
-// Reads up to maxLines lines, decoded. A line ends at CR LF, CR or LF. A file
-// that cannot be opened gives nullopt; missing lines are simply not there.
+// Reads up to maxLines lines, decoded. A line ends at CR LF, CR or LF; missing
+// lines are simply not there. Only a regular file is read, and no more of it than
+// maxLines lines of the longest length. nullopt when the file cannot be opened, is
+// no regular file, or one of its lines is longer than a field can be.
 std::optional<QStringList> read(const QString& path, int maxLines);
 
 // The field at index, or the empty text when the record lacks that line.

@@ -1,5 +1,7 @@
 #include "common/textcodec.h"
 
+#include <QStringDecoder>
+
 namespace codec {
 namespace {
 
@@ -24,12 +26,23 @@ QByteArray decodeBytes(const QByteArray& stored) {
     return shift(stored, -Shift);
 }
 
+QString fromUtf8(const QByteArray& utf8) {
+    // QString::fromUtf8 would drop a leading byte-order mark.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
+QString decodeText(const QByteArray& stored) {
+    return fromUtf8(decodeBytes(stored));
+}
+
 QString EncodeString(const QString& s) {
     return QString::fromLatin1(encodeBytes(s.toUtf8()));
 }
 
 QString DecodeString(const QString& s) {
-    return QString::fromUtf8(decodeBytes(s.toLatin1()));
+    return decodeText(s.toLatin1());
 }
 
 } // namespace codec

@@ -5,6 +5,7 @@
 #include "ninestarki/ninestarkitexts.h"
 #include "common/calendar.h"
 #include "common/recordfile.h"
+#include "common/recordopen.h"
 #include "shell/modhelp.h"
 #include "shell/shellui.h"
 #include "platform/controls.h"
@@ -62,6 +63,7 @@ frm9StarKiAstrologyMain::frm9StarKiAstrologyMain() {
     auto* form = new QFormLayout(fraDetails);
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
+    vb::setTextLimit(txtName, record::MaxFieldLength);
     auto* nameLabel = new QLabel(QStringLiteral("Name"), fraDetails);
     nameLabel->setBuddy(txtName);
     form->addRow(nameLabel, txtName);
@@ -207,11 +209,9 @@ void frm9StarKiAstrologyMain::cmdOpen_Click() {
         vb::MsgBox(QStringLiteral("Please Check The File."), vb::MsgIcon::Critical);
         return;
     }
-    const std::optional<QStringList> lines = record::read(*path, 4);
-    if (!lines) {
-        vb::MsgBox(QStringLiteral("Please Check The File."), vb::MsgIcon::Critical);
+    const std::optional<QStringList> lines = record::readChosen(*path, 4);
+    if (!lines)
         return;
-    }
     txtName->setText(record::field(*lines, 0));
     vb::setListText(cboDate, record::field(*lines, 1));
     vb::setListText(cboMonth, record::field(*lines, 2));

@@ -198,6 +198,31 @@ bool setListText(QComboBox* list, const QString& text) {
     return true;
 }
 
+void setTextLimit(QLineEdit* box, int length) {
+    box->setMaxLength(length);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        QString whole;
+        whole.reserve(text.size());
+        const int cursor = box->cursorPosition();
+        int removedBeforeCursor = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const bool pairStart = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            const bool pairEnd = c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate();
+            if (c.isSurrogate() && !pairStart && !pairEnd) {
+                if (i < cursor)
+                    ++removedBeforeCursor;
+                continue;
+            }
+            whole.append(c);
+        }
+        if (whole.size() != text.size()) {
+            box->setText(whole);
+            box->setCursorPosition(cursor - removedBeforeCursor);
+        }
+    });
+}
+
 QAction* addMenuItem(QMenu* menu, const QString& objectName, const QString& caption,
                      std::function<void()> handler) {
     QAction* action = menu->addAction(caption);

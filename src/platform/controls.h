@@ -66,6 +66,10 @@ QComboBox* makePickList(QWidget* parent, const QString& objectName, const QStrin
 // selection unchanged. Returns whether an entry was found.
 bool setListText(QComboBox* list, const QString& text);
 
+// Limits a text box to length UTF-16 code units, as QLineEdit::setMaxLength does,
+// and removes the half of a character that an insertion cut at the limit leaves.
+void setTextLimit(QLineEdit* box, int length);
+
 // Adds a menu item with an objectName and a handler.
 QAction* addMenuItem(QMenu* menu, const QString& objectName, const QString& caption,
                      std::function<void()> handler);

@@ -7,6 +7,7 @@
 
 #include "common/calendar.h"
 #include "common/recordfile.h"
+#include "common/recordopen.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "shell/pictures.h"
@@ -53,6 +54,7 @@ frmChineseZodiacAndStarSignsMain::frmChineseZodiacAndStarSignsMain() {
     Label1->setObjectName(QStringLiteral("Label1"));
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
+    vb::setTextLimit(txtName, record::MaxFieldLength);
     Label1->setBuddy(txtName);
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(txtName, 0, 1, 1, 3);
@@ -231,13 +233,14 @@ void frmChineseZodiacAndStarSignsMain::cmdOpen_Click() {
         return;
     }
 
-    // A file that cannot be read counts as a record of empty lines.
-    const QStringList lines = record::read(path, 5).value_or(QStringList());
-    txtName->setText(record::field(lines, 0));
-    optSex[record::field(lines, 1) == QLatin1String("Male") ? 0 : 1]->setChecked(true);
-    vb::setListText(cboDate, record::field(lines, 2));
-    vb::setListText(cboMonth, record::field(lines, 3));
-    vb::setListText(cboYear, record::field(lines, 4));
+    const std::optional<QStringList> lines = record::readChosen(path, 5);
+    if (!lines)
+        return;
+    txtName->setText(record::field(*lines, 0));
+    optSex[record::field(*lines, 1) == QLatin1String("Male") ? 0 : 1]->setChecked(true);
+    vb::setListText(cboDate, record::field(*lines, 2));
+    vb::setListText(cboMonth, record::field(*lines, 3));
+    vb::setListText(cboYear, record::field(*lines, 4));
     optOptions[kind == QLatin1String("chi") ? 0 : 1]->setChecked(true);
 
     cmdProceed_Click();

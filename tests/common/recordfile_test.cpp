@@ -1,10 +1,13 @@
 #include "common/recordfile.h"
 #include "common/textcodec.h"
 
+#include "support/child_process.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 void writeRaw(const QString& path, const QByteArray& bytes) {
@@ -45,14 +48,66 @@ TEST(RecordFile, AcceptsCrLfCrAndLfLineEnds) {
                                    QString(), QStringLiteral("five")}));
 }
 
-TEST(RecordFile, LongLinesAreCapped) {
+// Names of MaxFieldLength code units in characters of each UTF-8 length, and a
+// leading byte-order mark, come back exactly.
+TEST(RecordFile, FieldsAtTheLimitComeBackExactly) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // two code units
+    const struct {
+        const char* label;
+        QString name;
+    } cases[] = {
+        {"1-byte", QString(record::MaxFieldLength, QLatin1Char('a'))},
+        {"2-byte", QString(record::MaxFieldLength, QChar(0x00E9))},
+        {"3-byte", QString(record::MaxFieldLength, QChar(0x4E2D))},
+        {"4-byte", emoji.repeated(record::MaxFieldLength / 2)},
+        {"4-byte and 1-byte", emoji.repeated(record::MaxFieldLength / 2) + QLatin1Char('z')},
+        {"leading BOM", QString(QChar(0xFEFF) + QStringLiteral("Ann"))},
+        {"only BOMs", QString(record::MaxFieldLength, QChar(0xFEFF))},
+    };
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("long"));
-    writeRaw(path, QByteArray(record::MaxLineBytes * 3, 'd') + "\r\n" + codec::encodeBytes("next"));
-    auto lines = record::read(path, 2);
-    ASSERT_TRUE(lines);
-    EXPECT_EQ((*lines)[0].size(), record::MaxLineBytes);
-    EXPECT_EQ((*lines)[1], QStringLiteral("next"));
+    const QString path = dir.filePath(QStringLiteral("limit.nsk"));
+    for (const auto& c : cases) {
+        ASSERT_LE(c.name.size(), record::MaxFieldLength) << c.label;
+        ASSERT_TRUE(record::write(path, {c.name, QStringLiteral("5")})) << c.label;
+        const auto lines = record::read(path, 4);
+        ASSERT_TRUE(lines) << c.label;
+        EXPECT_EQ(*lines, (QStringList{c.name, QStringLiteral("5")})) << c.label;
+        EXPECT_LE(record::encode({c.name}).size(), record::MaxLineBytes + 2) << c.label;
+    }
+}
+
+TEST(RecordFile, LongerFieldsAreRefusedWhenWrittenAndUnreadableWhenRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.chi"));
+    ASSERT_TRUE(record::write(path, {QStringLiteral("old")}));
+    QString error;
+    EXPECT_FALSE(record::write(path, {QStringLiteral("x"), QString(record::MaxFieldLength + 1, QLatin1Char('n'))},
+                               &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(record::read(path, 1)->value(0), QStringLiteral("old"));
+
+    // Control characters are dropped before the length is judged.
+    EXPECT_TRUE(record::write(path, {QString(record::MaxFieldLength, QLatin1Char('n')) + QStringLiteral("\t")}));
+
+    // Written by something else: too many bytes, or few bytes giving too many code
+    // units, make the whole file unreadable; nothing comes back cut.
+    const QByteArray longest(record::MaxLineBytes, 'd');
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        bool readable;
+    } files[] = {
+        {"a field at the limit, then more", QByteArray(record::MaxFieldLength, 'd') + "\r\nDqq\r\n", true},
+        {"too many bytes in the first line", longest + "d\r\nnext\r\n", false},
+        {"too many bytes in a later line", "Dqq\r\n" + longest + "d\r\n", false},
+        {"too many code units in few bytes", QByteArray(record::MaxFieldLength + 1, 'd') + "\r\n", false},
+        {"no line end at all", QByteArray(record::MaxLineBytes * 10, 'd'), false},
+        {"a long line after the lines read", "Dqq\r\n8\r\n" + longest + longest, true},
+    };
+    for (const auto& f : files) {
+        writeRaw(path, f.bytes);
+        EXPECT_EQ(record::read(path, 2).has_value(), f.readable) << f.label;
+    }
 }
 
 TEST(RecordFile, FailedSaveKeepsTheOldFile) {
@@ -63,4 +118,27 @@ TEST(RecordFile, FailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(record::write(dir.filePath(QStringLiteral("no/such/folder/x")), {QStringLiteral("new")}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(record::read(path, 1)->value(0), QStringLiteral("old"));
+}
+
+// Nothing but a regular file is read, and no more of it than the record holds: each
+// of these returns at once as unreadable (the child is ended if it hangs).
+TEST(RecordFile, OnlyRegularFilesAreReadAndNeverMoreThanARecord) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("x.nsk"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.nsk"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString huge = dir.filePath(QStringLiteral("huge.nsk"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(512) << 20));  // sparse: 512 MB of zero bytes, no line end
+    }
+    const QString folder = dir.filePath(QStringLiteral("folder.nsk"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    for (const QString& path : {fifo, zero, huge, folder}) {
+        const int code = runInChild([&] { return record::read(path, 15) ? 1 : 0; }, 20);
+        EXPECT_EQ(code, 0) << path.toStdString();
+    }
 }

@@ -6,6 +6,7 @@
 #include "platform/filedialog.h"
 #include "platform/richtextbox.h"
 #include "shell/modrtb.h"
+#include "support/child_process.h"
 #include "support/scripted_services.h"
 #include "rtf_support.h"
 
@@ -173,6 +174,30 @@ TEST_F(FlyingStarReport, CancelIsSilentAndAFailureIsReported) {
     EXPECT_EQ(sv.messages[0].icon, vb::MsgIcon::Critical);
     EXPECT_TRUE(sv.messages[0].text.contains(bad));
     EXPECT_FALSE(QFile::exists(bad));
+}
+
+// A write that fails part-way (a file-size limit: EFBIG, as on a full disk) keeps the
+// old report and tells the user.
+TEST_F(FlyingStarReport, AWriteThatFailsPartWayKeepsTheOldReport) {
+    auto& r = openReport();
+    const QString path = sv.tempPath(QStringLiteral("old.rtf"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    sv.saveAnswers.push_back(path);
+    const int code = runInChild([&] {
+        limitFileSize(64);
+        r.cmdSave->click();
+        if (sv.messages.size() != 1 || sv.messages[0].icon != vb::MsgIcon::Critical)
+            return 1;
+        return sv.messages[0].text.startsWith(QStringLiteral("The report could not be saved")) ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
 }
 
 TEST_F(FlyingStarReport, FilePrintOpensItAndItsLabelsOpenTheirPages) {

@@ -10,6 +10,7 @@
 #include "shell/frmmain.h"
 #include "shell/modhelp.h"
 #include "platform/richtextbox.h"
+#include "support/child_process.h"
 #include "support/scripted_services.h"
 
 #include <QAction>
@@ -273,6 +274,33 @@ TEST_F(NineStarKiWindows, FailedSaveAndMissingPrinterAreReported) {
     EXPECT_TRUE(sv.messages[1].text.startsWith(QStringLiteral("The reading could not be saved.")));
     EXPECT_EQ(sv.messages[1].icon, vb::MsgIcon::Critical);
     EXPECT_FALSE(QFile::exists(sv.tempPath(QStringLiteral("missing-folder/a.nsk"))));
+}
+
+// A write that fails part-way (a file-size limit: EFBIG, as on a full disk) keeps the
+// old record and tells the user.
+TEST_F(NineStarKiWindows, AWriteThatFailsPartWayKeepsTheOldRecord) {
+    frm9StarKiAstrologyMain& input = openFromMainWindow();
+    enter(input, QStringLiteral("Ann"), 5, QStringLiteral("March"), 1970);
+    calculate(input);
+    const QString path = sv.tempPath(QStringLiteral("old.nsk"));
+    ASSERT_TRUE(record::write(path, {QStringLiteral("Old")}));
+    const QByteArray old = record::encode({QStringLiteral("Old")});
+    sv.saveAnswers.push_back(path);
+    sv.modalScripts.push_back([](QWidget& w) {
+        w.findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
+        static_cast<vb::Form&>(w).Unload();
+    });
+    const int code = runInChild([&] {
+        limitFileSize(old.size());
+        vb::Forms::get<frm9StarKiAstrologyDisplay>().findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
+        if (sv.messages.size() != 1 || sv.messages[0].icon != vb::MsgIcon::Critical)
+            return 1;
+        return sv.messages[0].text.startsWith(QStringLiteral("The reading could not be saved.")) ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
 }
 
 TEST_F(NineStarKiWindows, CloseBoxShowsMainWindowAndCopyGuardClearsClipboard) {

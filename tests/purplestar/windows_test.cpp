@@ -480,7 +480,8 @@ TEST_F(PurpleStarWindows, EachLunarLookupOfTheInputWindowAnswersForItsOwnDecade)
         enter(QStringLiteral("A"), 31, 12, dates[decade].first, 12, 0);
         for (int l = 0; l < 4; ++l) {
             mps::LunarMonth = 0;
-            (w.*lookups[l])();
+            const Lookup lookup = lookups[l];
+            (w.*lookup)();
             EXPECT_EQ(mps::LunarMonth, l == decade ? dates[decade].second : short(0))
                 << dates[decade].first << " look-up " << l;
         }

@@ -1,4 +1,5 @@
 #include "purplestar/display/chartpicture.h"
+#include "support/child_process.h"
 #include "support/scripted_services.h"
 
 #include <QDir>
@@ -110,4 +111,21 @@ TEST_F(ChartPicture, NameWithoutFolderGoesToTheProgramFolderUnderTheDate) {
     SplitFolderAndFile(QStringLiteral("/home/anna.lee/Chart.jpg"), f, n);
     EXPECT_EQ(f, QStringLiteral("/home/anna.lee"));
     EXPECT_EQ(n, QStringLiteral("Chart.jpg"));
+}
+
+// A picture whose last bytes cannot be written (a file-size limit: EFBIG, as on a
+// full disk) is reported and leaves no file behind. The picture is tiny, so its
+// BMP fits under the limit and its JPEG (tables alone are larger) does not.
+TEST_F(ChartPicture, AFailedFinalWriteIsReportedAndLeavesNoFile) {
+    QImage tiny(4, 4, QImage::Format_RGB32);
+    tiny.fill(QColor(120, 40, 200));
+    const int code = runInChild([&] {
+        limitFileSize(300);
+        const SaveOutcome out = SaveChartPicture(tiny, folder + QStringLiteral("/Anna.jpg"));
+        if (!out.path.isEmpty())
+            return 1;
+        return sv.messageTexts() == QStringList{QStringLiteral("The chart picture could not be saved.")} ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
 }

@@ -149,12 +149,14 @@ TEST_F(ZodiacTest, ShortOrUnreadableRecordsKeepWhatTheyLack) {
     EXPECT_EQ(modChineseStar::BirthDate, QDate(1990, 3, 5));
     vb::Forms::get<frmStarSignDisplay>().cmdBack->click();
 
-    // A record that cannot be read empties the name, so Proceed asks for it.
+    // A record that cannot be read is reported and changes nothing.
+    enter(input, {"Ann", 0, "5", "March", "1990", 0});
     sv.openAnswers.push_back(sv.tempPath("missing.str"));
     input.cmdOpen->click();
-    EXPECT_EQ(sv.messageTexts(), QStringList{"Please Enter Your Name"});
-    EXPECT_TRUE(input.txtName->text().isEmpty());
-    EXPECT_TRUE(input.optSex[1]->isChecked());
+    EXPECT_EQ(sv.messageTexts(), QStringList{"Please Check The File."});
+    EXPECT_EQ(input.txtName->text(), "Ann");
+    EXPECT_TRUE(input.optSex[0]->isChecked());
+    EXPECT_TRUE(input.optOptions[0]->isChecked());
     EXPECT_EQ(input.cboMonth->currentText(), "March");
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/calendar.h"
 #include "common/recordfile.h"
+#include "common/recordopen.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "shell/modhelp.h"
@@ -88,6 +89,7 @@ frmPurpleStarAstrologyMain::frmPurpleStarAstrologyMain() {
 
     txtName = new QLineEdit(frame);
     txtName->setObjectName(QStringLiteral("txtName"));
+    vb::setTextLimit(txtName, record::MaxFieldLength);
     auto* nameLabel = plainLabel(QStringLiteral("Name"), frame);
     nameLabel->setBuddy(txtName);
     grid->addWidget(nameLabel, 0, 0);
@@ -324,12 +326,13 @@ void frmPurpleStarAstrologyMain::cmdOpen_Click() {
         vb::MsgBox(QStringLiteral("Please Check The File."), vb::MsgIcon::Critical);
         return;
     }
-    // An unreadable file gives empty fields, as a short one does.
-    const QStringList lines = record::read(*path, 5).value_or(QStringList());
-    txtName->setText(record::field(lines, 0));
-    vb::setListText(cmbDate, record::field(lines, 1));
-    vb::setListText(cmbMonth, record::field(lines, 2));
-    vb::setListText(cmbYear, record::field(lines, 3));
+    const std::optional<QStringList> lines = record::readChosen(*path, 5);
+    if (!lines)
+        return;
+    txtName->setText(record::field(*lines, 0));
+    vb::setListText(cmbDate, record::field(*lines, 1));
+    vb::setListText(cmbMonth, record::field(*lines, 2));
+    vb::setListText(cmbYear, record::field(*lines, 3));
     cmdGenerateChart_Click();
     shell::hideStartAndClosingWindows();
 }

@@ -76,16 +76,19 @@ bool writeJpegThroughBmp(const QImage& picture, QFile& target) {
     QTemporaryFile bmp(QFileInfo(target.fileName()).absolutePath() + QStringLiteral("/.chart-XXXXXX.bmp"));
     if (!bmp.open())
         return false;
-    if (!picture.save(&bmp, "BMP"))
+    if (!picture.save(&bmp, "BMP") || !bmp.flush())
         return false;
-    bmp.flush();
     QImageReader reader(bmp.fileName(), "BMP");
     const QImage fromBmp = reader.read();
     if (fromBmp.isNull())
         return false;
     QImageWriter writer(&target, "jpeg");
     writer.setQuality(100);
-    return writer.write(fromBmp);
+    if (!writer.write(fromBmp) || !target.flush())
+        return false;
+    // close() reports a failed final write only through error().
+    target.close();
+    return target.error() == QFileDevice::NoError;
 }
 
 } // namespace
@@ -113,11 +116,12 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
             return out;
         }
         if (!writeJpegThroughBmp(picture, target)) {
-            target.remove();
+            // QFile::remove() keeps a file whose close fails, so close it first.
+            target.close();
+            QFile::remove(finalPath);
             vb::MsgBox(QStringLiteral("The chart picture could not be saved."), vb::MsgIcon::Critical);
             return out;
         }
-        target.close();
         out.path = finalPath;
         return out;
     }

@@ -153,6 +153,7 @@ void frmPurpleStarAstrologyMdi::Form_Load() {
 
 void frmPurpleStarAstrologyMdi::hostChart(frmPurpleStarAstrologyDisplay& chart) {
     chart_ = &chart;
+    chartObject_ = &chart;
     chart.setParent(client_, Qt::Widget);
     // Its menus show in this window's menu bar only.
     if (QMenuBar* own = chart.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
@@ -172,7 +173,7 @@ void frmPurpleStarAstrologyMdi::hostChart(frmPurpleStarAstrologyDisplay& chart) 
 }
 
 bool frmPurpleStarAstrologyMdi::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == chart_ && event->type() == QEvent::ShowToParent && !isVisible() && !isUnloading()) {
+    if (watched == chartObject_.data() && event->type() == QEvent::ShowToParent && !isVisible() && !isUnloading()) {
         // The whole screen, also where no window manager maximizes windows.
         if (QScreen* screen = QGuiApplication::primaryScreen())
             setGeometry(screen->availableGeometry());

@@ -71,6 +71,9 @@ private:
     QScrollArea* area_ = nullptr;
     QWidget* client_ = nullptr;
     QPointer<frmPurpleStarAstrologyDisplay> chart_;
+    // The same window as a plain QObject, for the event filter: events still arrive
+    // while the chart window is half destroyed, when chart_ must not be read.
+    QPointer<QObject> chartObject_;
     purplestar::FrameLayout layout_;
     float screenWidth_ = 0;
     QString pictureFile_;  // the save dialog's file name, kept while this window is loaded
