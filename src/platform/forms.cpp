@@ -178,6 +178,8 @@ bool Form::event(QEvent* event) {
         settling_ = false;
         return true;
     }
+    if (t == QEvent::DeferredDelete)
+        return QMainWindow::event(event);  // deletes this window
     const bool handled = QMainWindow::event(event);
     if (settling_ && !placing_ && t == QEvent::Resize && isVisible() &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
