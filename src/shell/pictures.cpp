@@ -1,8 +1,11 @@
 #include "shell/pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <map>
+#include <tuple>
 
 namespace shell {
 namespace {
@@ -28,9 +31,38 @@ QPixmap blank(int w, int h) {
     return pm;
 }
 
-} // namespace
+// Every picture is painted once and handed out as a shared copy afterwards. The store
+// is emptied when the application object goes, before the pixmaps would outlive it.
+enum class Kind { Program, Reading, Logo };
+using Key = std::tuple<Kind, int, int, int>;  // kind, index, width, height
 
-QPixmap programIcon(int size) {
+struct Store {
+    std::map<Key, QPixmap> pixmaps;
+    QIcon windowIcon;
+};
+Store* g_store = nullptr;
+
+Store& store() {
+    if (!g_store) {
+        g_store = new Store;
+        qAddPostRoutine([] {
+            delete g_store;
+            g_store = nullptr;
+        });
+    }
+    return *g_store;
+}
+
+template <class Paint>
+QPixmap painted(const Key& key, Paint paint) {
+    auto& pixmaps = store().pixmaps;
+    auto it = pixmaps.find(key);
+    if (it == pixmaps.end())
+        it = pixmaps.emplace(key, paint()).first;
+    return it->second;
+}
+
+QPixmap paintProgramIcon(int size) {
     QPixmap pm = blank(size, size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -48,14 +80,7 @@ QPixmap programIcon(int size) {
     return pm;
 }
 
-QIcon programWindowIcon() {
-    QIcon icon;
-    for (int s : {16, 32, 48, 64})
-        icon.addPixmap(programIcon(s));
-    return icon;
-}
-
-QPixmap readingIcon(int index, int size) {
+QPixmap paintReadingIcon(int index, int size) {
     QPixmap pm = blank(size, size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -114,11 +139,31 @@ QPixmap readingIcon(int index, int size) {
     return pm;
 }
 
+} // namespace
+
+QPixmap programIcon(int size) {
+    return painted({Kind::Program, 0, size, size}, [&] { return paintProgramIcon(size); });
+}
+
+QIcon programWindowIcon() {
+    QIcon& icon = store().windowIcon;
+    if (icon.isNull())
+        for (int s : {16, 32, 48, 64})
+            icon.addPixmap(programIcon(s));
+    return icon;
+}
+
+QPixmap readingIcon(int index, int size) {
+    return painted({Kind::Reading, index, size, size}, [&] { return paintReadingIcon(index, size); });
+}
+
 QPixmap logoPicture(int width, int height) {
-    QPixmap pm = blank(width, height);
-    QPainter p(&pm);
-    p.drawPixmap(QRect(0, 0, width, height), programIcon(std::max(width, height)));
-    return pm;
+    return painted({Kind::Logo, 0, width, height}, [&] {
+        QPixmap pm = blank(width, height);
+        QPainter p(&pm);
+        p.drawPixmap(QRect(0, 0, width, height), programIcon(std::max(width, height)));
+        return pm;
+    });
 }
 
 } // namespace shell
