@@ -1,5 +1,6 @@
 #include "platform/services.h"
 #include "platform/forms.h"
+#include "platform/instancelock.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -7,9 +8,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -201,21 +202,17 @@ float QtServices::rnd() {
 }
 
 bool QtServices::previousInstance() {
-    static QLockFile* lock = nullptr;
-    if (lock)
+    static InstanceLock lock;  // held until the process ends
+    if (lock.isHeld())
         return false;
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
     QDir().mkpath(dir);
-    auto* candidate = new QLockFile(dir + QStringLiteral("/skyloom-star-astrology.lock"));
-    candidate->setStaleLockTime(0);
-    if (!candidate->tryLock(0)) {
-        delete candidate;
-        return true;
-    }
-    lock = candidate;
-    return false;
+    // Only a lock that another copy holds refuses the start; a lock file that cannot be
+    // made at all says nothing about other copies.
+    return lock.tryLock(QFile::encodeName(dir + QStringLiteral("/skyloom-star-astrology.lock"))) ==
+           InstanceLock::Result::HeldElsewhere;
 }
 
 void QtServices::runModal(QWidget& window) {
