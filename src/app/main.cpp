@@ -4,11 +4,13 @@
 #include "purplestar/chart/register.h"
 #include "shell/startup.h"
 #include "zodiac/register.h"
+#include "platform/appstyle.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    vb::installAppStyle();
     QApplication::setApplicationName(QStringLiteral("skyloom-star-astrology"));
     QApplication::setOrganizationName(QStringLiteral("skyloom-star-astrology"));
     // The program ends only through its closing window (or a refused start).
