@@ -69,9 +69,16 @@ QPixmap paintProgramIcon(int size) {
     QRadialGradient g(size * 0.4, size * 0.35, size * 0.7);
     g.setColorAt(0, QColor(120, 80, 230));
     g.setColorAt(1, QColor(40, 12, 110));
-    p.setBrush(g);
     p.setPen(Qt::NoPen);
+    // The disc's shape first, then the gradient over the whole square, kept where the shape
+    // is: the same pixels as filling the disc with the gradient, but a square is one span per
+    // row, which the raster engine fills at once, where the antialiased disc's many spans
+    // would be split over its worker threads (started for this, and waited for).
+    p.setBrush(Qt::black);
     p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(QRect(0, 0, size, size), g);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setBrush(QColor(255, 220, 90));
     p.drawPath(starPath(QPointF(size / 2.0, size / 2.0), size * 0.36, size * 0.15, 5));
     p.setBrush(QColor(255, 255, 220));
