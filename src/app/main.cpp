@@ -5,11 +5,14 @@
 #include "shell/startup.h"
 #include "zodiac/register.h"
 #include "platform/appstyle.h"
+#include "platform/fontwarmup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The font database loads on a worker thread while the start-up routine runs.
+    const vb::FontDatabaseWarmUp fonts;
     vb::installAppStyle();
     QApplication::setApplicationName(QStringLiteral("skyloom-star-astrology"));
     QApplication::setOrganizationName(QStringLiteral("skyloom-star-astrology"));
