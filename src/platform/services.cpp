@@ -1,6 +1,7 @@
 #include "platform/services.h"
 #include "platform/filedialog.h"
 #include "platform/forms.h"
+#include "platform/instancelock.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,8 +9,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -206,21 +207,17 @@ float QtServices::rnd() {
 }
 
 bool QtServices::previousInstance() {
-    static QLockFile* lock = nullptr;
-    if (lock)
+    static InstanceLock lock;  // held until the process ends
+    if (lock.isHeld())
         return false;
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
     QDir().mkpath(dir);
-    auto* candidate = new QLockFile(dir + QStringLiteral("/skyloom-star-astrology.lock"));
-    candidate->setStaleLockTime(0);
-    if (!candidate->tryLock(0)) {
-        delete candidate;
-        return true;
-    }
-    lock = candidate;
-    return false;
+    // Only a lock that another copy holds refuses the start; a lock file that cannot be
+    // made at all says nothing about other copies.
+    return lock.tryLock(QFile::encodeName(dir + QStringLiteral("/skyloom-star-astrology.lock"))) ==
+           InstanceLock::Result::HeldElsewhere;
 }
 
 void QtServices::runModal(QWidget& window) {

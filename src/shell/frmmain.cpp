@@ -17,6 +17,20 @@ const char* const OptionCaptions[5] = {"9 Star Ki Astrology", "Birth Star", "Sta
                                        "Flying Star Feng Shui", "Purple Star Astrology"};
 const char* const OptionFrames[5] = {"Frame1", "Frame3", "Frame4", "Frame5", "Frame6"};
 
+// A font or palette that sets one thing and inherits the rest from the parent: cheaper than a
+// style sheet, which restyles its widget when the window is first shown.
+QFont boldWeight() {
+    QFont f;
+    f.setBold(true);
+    return f;
+}
+
+QPalette textColour(const QColor& colour) {
+    QPalette p;
+    p.setColor(QPalette::WindowText, colour);
+    return p;
+}
+
 } // namespace
 
 frmMain::frmMain() {
@@ -39,7 +53,7 @@ frmMain::frmMain() {
     auto* f2 = new QVBoxLayout(frame2);
     vb::ClickLabel* corvanel = shell::makeHomePageLabel(frame2, QStringLiteral("lblCorvanel"));
     corvanel->setWordWrap(false);
-    corvanel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    corvanel->setFont(boldWeight());  // white from the window's palette
     f2->addWidget(corvanel);
     column->addWidget(frame2);
 
@@ -51,7 +65,7 @@ frmMain::frmMain() {
     welcome->setObjectName(QStringLiteral("Label1"));
     welcome->setTextFormat(Qt::PlainText);
     welcome->setWordWrap(true);
-    welcome->setStyleSheet(QStringLiteral("color: rgb(255, 255, 128);"));
+    welcome->setPalette(textColour(QColor(255, 255, 128)));
     column->addWidget(welcome);
 
     // The options stand in the index order 2, 3, 0, 4, 1 from top to bottom.
@@ -81,7 +95,7 @@ frmMain::frmMain() {
     }
 
     // Designed with the fully-branded offer in front.
-    offers = shell::makeOfferFrame(central, true, false, QStringLiteral("color: white;"));
+    offers = shell::makeOfferFrame(central);  // white from the window's palette
     column->addWidget(offers.frame);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));

@@ -15,38 +15,50 @@
 
 frmNagScreen::frmNagScreen() {
     setObjectName(QStringLiteral("frmNagScreen"));
+    IMGIcon = shell::programWindowIcon();
+}
+
+void frmNagScreen::setVisible(bool visible) {
+    if (visible && !Frame2)
+        createControls();
+    vb::Form::setVisible(visible);
+}
+
+void frmNagScreen::createControls() {
     auto* central = new QWidget(this);
-    setCentralWidget(central);
     auto* column = new QVBoxLayout(central);
     picNagscreenIcon = new QLabel(central);
     picNagscreenIcon->setObjectName(QStringLiteral("picNagscreenIcon"));
-    lblNagScreenCaption = new QLabel(central);
+    picNagscreenIcon->setPixmap(IMGIcon.pixmap(48, 48));
+    lblNagScreenCaption = new QLabel(windowTitle(), central);
     lblNagScreenCaption->setObjectName(QStringLiteral("lblNagScreenCaption"));
-    Label2 = new QLabel(central);
+    Label2 = new QLabel(supportMessage_, central);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     column->addWidget(picNagscreenIcon);
     column->addWidget(lblNagScreenCaption);
     column->addWidget(Label2);
     offers = shell::makeOfferFrame(central);
+    showOfferOrder();
     column->addWidget(offers.frame);
-    column->addWidget(new shell::ReferAFriendFrame(central));
-    IMGIcon = shell::programWindowIcon();
+    Frame2 = new shell::ReferAFriendFrame(central);
+    column->addWidget(Frame2);
+    setCentralWidget(central);
 }
 
 void frmNagScreen::Form_Load() {
     // The start-up routine; a failing step is skipped.
     setWindowTitle(vb::ProgramTitle);
-    lblNagScreenCaption->setText(vb::ProgramTitle);
     setWindowIcon(IMGIcon);
-    picNagscreenIcon->setPixmap(IMGIcon.pixmap(48, 48));
     if (vb::services().previousInstance()) {
         vb::MsgBox(QStringLiteral("Application is already running"), vb::MsgIcon::Information);
         modHelp::UnloadAllAndEnd();
         return;
     }
     vb::services().randomize();
-    Label2->setText(shell::drawSupportMessage());
+    supportMessage_ = shell::drawSupportMessage();
+    if (Label2)
+        Label2->setText(supportMessage_);
     modHelp::UpdateReminder();
     if (vb::Forms::ending())
         return;
@@ -60,16 +72,23 @@ void frmNagScreen::Form_Unload(int& cancel) {
     modHelp::UnloadAllAndEnd();
 }
 
+void frmNagScreen::showOfferOrder() {
+    if (offers.frame)
+        offers.bringToFront(coBrandInFront_ ? offers.lblCobrand : offers.lblFullBrand);
+}
+
 void frmNagScreen::CoBrand_Randomize() {
     const float r = vb::services().rnd();
     const int n = int(cal::roundHalfEven(6.0f * r + 1.0f));
     CoBrandChoice = short(n);
     if (n == 2 || n == 4 || n == 6) {
-        offers.bringToFront(offers.lblFullBrand);
+        coBrandInFront_ = false;
+        showOfferOrder();
         if (auto* m = vb::Forms::find<frmMain>())
             m->offers.bringToFront(m->offers.lblFullBrand);
     } else if (n == 1 || n == 3 || n == 5) {
-        offers.bringToFront(offers.lblCobrand);
+        coBrandInFront_ = true;
+        showOfferOrder();
         if (auto* m = vb::Forms::find<frmMain>())
             m->offers.bringToFront(m->offers.lblCobrand);
     }

@@ -1,8 +1,11 @@
 #include "shell/pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <map>
+#include <tuple>
 
 namespace shell {
 namespace {
@@ -28,18 +31,54 @@ QPixmap blank(int w, int h) {
     return pm;
 }
 
-} // namespace
+// Every picture is painted once and handed out as a shared copy afterwards. The store
+// is emptied when the application object goes, before the pixmaps would outlive it.
+enum class Kind { Program, Reading, Logo };
+using Key = std::tuple<Kind, int, int, int>;  // kind, index, width, height
 
-QPixmap programIcon(int size) {
+struct Store {
+    std::map<Key, QPixmap> pixmaps;
+    QIcon windowIcon;
+};
+Store* g_store = nullptr;
+
+Store& store() {
+    if (!g_store) {
+        g_store = new Store;
+        qAddPostRoutine([] {
+            delete g_store;
+            g_store = nullptr;
+        });
+    }
+    return *g_store;
+}
+
+template <class Paint>
+QPixmap painted(const Key& key, Paint paint) {
+    auto& pixmaps = store().pixmaps;
+    auto it = pixmaps.find(key);
+    if (it == pixmaps.end())
+        it = pixmaps.emplace(key, paint()).first;
+    return it->second;
+}
+
+QPixmap paintProgramIcon(int size) {
     QPixmap pm = blank(size, size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(size * 0.4, size * 0.35, size * 0.7);
     g.setColorAt(0, QColor(120, 80, 230));
     g.setColorAt(1, QColor(40, 12, 110));
-    p.setBrush(g);
     p.setPen(Qt::NoPen);
+    // The disc's shape first, then the gradient over the whole square, kept where the shape
+    // is: the same pixels as filling the disc with the gradient, but a square is one span per
+    // row, which the raster engine fills at once, where the antialiased disc's many spans
+    // would be split over its worker threads (started for this, and waited for).
+    p.setBrush(Qt::black);
     p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(QRect(0, 0, size, size), g);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setBrush(QColor(255, 220, 90));
     p.drawPath(starPath(QPointF(size / 2.0, size / 2.0), size * 0.36, size * 0.15, 5));
     p.setBrush(QColor(255, 255, 220));
@@ -48,14 +87,7 @@ QPixmap programIcon(int size) {
     return pm;
 }
 
-QIcon programWindowIcon() {
-    QIcon icon;
-    for (int s : {16, 32, 48, 64})
-        icon.addPixmap(programIcon(s));
-    return icon;
-}
-
-QPixmap readingIcon(int index, int size) {
+QPixmap paintReadingIcon(int index, int size) {
     QPixmap pm = blank(size, size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -114,11 +146,31 @@ QPixmap readingIcon(int index, int size) {
     return pm;
 }
 
+} // namespace
+
+QPixmap programIcon(int size) {
+    return painted({Kind::Program, 0, size, size}, [&] { return paintProgramIcon(size); });
+}
+
+QIcon programWindowIcon() {
+    QIcon& icon = store().windowIcon;
+    if (icon.isNull())
+        for (int s : {16, 32, 48, 64})
+            icon.addPixmap(programIcon(s));
+    return icon;
+}
+
+QPixmap readingIcon(int index, int size) {
+    return painted({Kind::Reading, index, size, size}, [&] { return paintReadingIcon(index, size); });
+}
+
 QPixmap logoPicture(int width, int height) {
-    QPixmap pm = blank(width, height);
-    QPainter p(&pm);
-    p.drawPixmap(QRect(0, 0, width, height), programIcon(std::max(width, height)));
-    return pm;
+    return painted({Kind::Logo, 0, width, height}, [&] {
+        QPixmap pm = blank(width, height);
+        QPainter p(&pm);
+        p.drawPixmap(QRect(0, 0, width, height), programIcon(std::max(width, height)));
+        return pm;
+    });
 }
 
 } // namespace shell

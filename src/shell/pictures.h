@@ -1,5 +1,6 @@
 #pragma once
-// The shell's own pictures, painted here.
+// The shell's own pictures, painted here. Each picture (kind and size) is painted once;
+// later calls return shared copies of it.
 
 #include <QIcon>
 #include <QPixmap>

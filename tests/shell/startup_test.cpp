@@ -4,12 +4,16 @@
 #include "shell/frmnagscreen2.h"
 #include "shell/modhelp.h"
 #include "shell/shellui.h"
+#include "shell/referafriend.h"
 #include "shell/startup.h"
+#include "shell/supportmessage.h"
 #include "platform/settings.h"
 #include "support/scripted_services.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QStackedLayout>
 
@@ -48,6 +52,37 @@ TEST_F(StartupTest, StartShowsMainWindowAndHidesStartupWindow) {
     EXPECT_TRUE(sv.messages.empty());  // first run: the reminder asks nothing
 }
 
+TEST_F(StartupTest, StartupWindowCreatesItsControlsOnlyWhenShown) {
+    sv.randomValues = {0.5f /* support message 3 */, 0.0f /* co-brand in front */};
+    ASSERT_TRUE(shell::startProgram());
+    frmNagScreen* start = vb::Forms::find<frmNagScreen>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->centralWidget(), nullptr);
+    EXPECT_EQ(start->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(start->CoBrandChoice, 1);
+
+    start->Show();
+    ASSERT_NE(start->lblNagScreenCaption, nullptr);
+    EXPECT_EQ(start->lblNagScreenCaption->text(), QStringLiteral("Skyloom Star Astrology v1.25"));
+    EXPECT_FALSE(start->picNagscreenIcon->pixmap().isNull());
+    EXPECT_FALSE(start->windowIcon().isNull());
+    EXPECT_EQ(start->Label2->text(), shell::supportMessage(3));
+    EXPECT_EQ(frontLabel(start->offers.frame), start->offers.lblCobrand);
+    // The refer-a-friend frame works as the closing window's.
+    ASSERT_NE(start->Frame2, nullptr);
+    EXPECT_EQ(start->Frame2->txtName->text(), QStringLiteral("Your Name"));
+    start->Frame2->txtName->setText(QStringLiteral("Ann"));
+    start->Frame2->txtEmail->setText(QStringLiteral("ann@example.org"));
+    start->Frame2->txtFriendEmail->setText(QStringLiteral("ann@example.org"));
+    start->Frame2->cmdSubmit->click();
+    EXPECT_EQ(sv.messageTexts(), QStringList{QStringLiteral("Please Enter Distinct Email Addresses")});
+    // Shown again, it keeps its controls.
+    QLabel* caption = start->lblNagScreenCaption;
+    start->Hide();
+    start->Show();
+    EXPECT_EQ(start->lblNagScreenCaption, caption);
+}
+
 TEST_F(StartupTest, CoBrandDrawOrdersTheOffers) {
     struct Row { float r; int n; bool coBrandFront; } rows[] = {
         {0.0f, 1, true},            // 6r+1 = 1
@@ -63,6 +98,7 @@ TEST_F(StartupTest, CoBrandDrawOrdersTheOffers) {
         sv.randomValues = {row.r};
         start.CoBrand_Randomize();
         EXPECT_EQ(start.CoBrandChoice, row.n) << row.r;
+        start.show();  // its offers exist from here on, in the order drawn
         QWidget* expected = row.coBrandFront ? static_cast<QWidget*>(main.offers.lblCobrand) : main.offers.lblFullBrand;
         EXPECT_EQ(frontLabel(main.offers.frame), expected) << row.r;
         EXPECT_EQ(frontLabel(start.offers.frame),
