@@ -27,7 +27,9 @@ void BM_LinkDetectFill(benchmark::State& state) {
     box.setReadOnly(true);
     box.resize(640, 480);
     box.show();
-    modRTB::EnableUrlDetect(&box, &box);
+    const bool detect = state.range(3) != 0;
+    if (detect)
+        modRTB::EnableUrlDetect(&box, &box);
     settle();
     std::vector<QString> texts;
     for (int i = 0; i < runs; ++i) {
@@ -51,13 +53,16 @@ void BM_LinkDetectFill(benchmark::State& state) {
         settle();
         benchmark::DoNotOptimize(box.document()->characterCount());
     }
-    modRTB::DisableUrlDetect();
+    if (detect)
+        modRTB::DisableUrlDetect();
     state.counters["runs"] = runs;
 }
 // fill 0: run by run; fill 1: all runs in one fill, as the report writers write.
+// detect 0: the same box without link detection, for the cost of the text itself.
 BENCHMARK(BM_LinkDetectFill)
-    ->ArgNames({"runs", "address", "fill"})
-    ->ArgsProduct({{400, 1600}, {0, 1}, {0, 1}})
+    ->ArgNames({"runs", "address", "fill", "detect"})
+    ->ArgsProduct({{400, 1600}, {0, 1}, {0, 1}, {1}})
+    ->Args({1600, 1, 1, 0})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
