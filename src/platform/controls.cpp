@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
+#include <QCommonStyle>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTextEdit>
 
 namespace vb {
@@ -28,6 +32,68 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+namespace {
+
+// The application's palette or font, set on a widget so that it does not inherit its parent's.
+QPalette ownApplicationPalette() {
+    QPalette p = QApplication::palette();
+    p.setResolveMask(~QPalette::ResolveMask(0));
+    return p;
+}
+
+QFont ownApplicationFont() {
+    QFont f = QApplication::font();
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    return f;
+}
+
+} // namespace
+
+TitleGroupBox::TitleGroupBox(const QString& title, const QColor& titleColour, QWidget* parent)
+    : QGroupBox(title, parent) {
+    QPalette p = ownApplicationPalette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, titleColour);
+    setPalette(p);
+    QFont f;
+    f.setBold(true);
+    setFont(f);  // the rest of it inherited
+}
+
+bool TitleGroupBox::event(QEvent* event) {
+    // A child is polished before it is first measured or shown.
+    if (event->type() == QEvent::ChildPolished) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(child);
+            w->setPalette(ownApplicationPalette());
+            w->setFont(ownApplicationFont());
+        }
+    }
+    return QGroupBox::event(event);
+}
+
+void TitleGroupBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    QStyleOptionGroupBox frame = option;
+    frame.subControls &= ~QStyle::SC_GroupBoxLabel;
+    painter.drawComplexControl(QStyle::CC_GroupBox, frame);
+    if (title().isEmpty())
+        return;
+    // The label's place as the style gives it, at least as large as the common style's,
+    // and the title centred in it.
+    static const QCommonStyle common;
+    QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    label.setSize(label.size().expandedTo(
+        common.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this).size()));
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+        flags |= Qt::TextHideMnemonic;
+    style()->drawItemText(&painter, label, flags, option.palette, isEnabled(), title(), QPalette::WindowText);
 }
 
 namespace {

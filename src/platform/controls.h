@@ -2,6 +2,7 @@
 // Small helpers that give Qt widgets the control behaviour the windows rely on.
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QString>
 #include <functional>
@@ -28,6 +29,20 @@ signals:
     void clicked();
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A group box whose bold title is drawn in titleColour, looking as the style sheet
+// "QGroupBox { color: ...; font-weight: bold; }" makes it look: the title centred where the
+// style-sheet engine centres it, and the controls inside in the application's own palette and
+// font. Without a style sheet, it is built and laid out without the style-sheet engine.
+class TitleGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    TitleGroupBox(const QString& title, const QColor& titleColour, QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A key filter in the manner of KeyPress: the handler gets the typed character's

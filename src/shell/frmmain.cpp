@@ -71,9 +71,8 @@ frmMain::frmMain() {
     // The options stand in the index order 2, 3, 0, 4, 1 from top to bottom.
     int picture = 0;
     for (int index : {2, 3, 0, 4, 1}) {
-        auto* frame = new QGroupBox(QString::fromLatin1(OptionCaptions[index]), central);
+        auto* frame = new vb::TitleGroupBox(QString::fromLatin1(OptionCaptions[index]), QColor(255, 255, 192), central);
         frame->setObjectName(QString::fromLatin1(OptionFrames[index]));
-        frame->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 255, 192); font-weight: bold; }"));
         auto* row = new QHBoxLayout(frame);
         auto* left = new QLabel(frame);
         left->setObjectName(vb::arrayName(QStringLiteral("picIcon"), picture++));
