@@ -2,7 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 // An insertion cut at the limit never leaves half a character (a lone surrogate)
@@ -39,4 +46,49 @@ TEST(TextLimit, KeepsWholeCharactersOnly) {
             EXPECT_EQ(box.cursorPosition(), c.cursorAfter) << c.label << (paste ? " (paste)" : "");
         }
     }
+}
+
+// The title group box looks exactly as a group box under the style sheet it stands for, with
+// controls inside, on a coloured window (the controls keep the application's palette and font).
+TEST(TitleGroupBox, LooksAsUnderTheStyleSheet) {
+    const QColor yellow(255, 255, 192);
+    auto render = [&](bool styleSheet) {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        QPalette pal = window.palette();
+        pal.setColor(QPalette::Window, QColor(74, 29, 180));
+        pal.setColor(QPalette::WindowText, Qt::white);
+        window.setPalette(pal);
+        auto* column = new QVBoxLayout(&window);
+        for (const char* title : {"Star Signs", "Flying Star Feng Shui"}) {
+            QGroupBox* box;
+            if (styleSheet) {
+                box = new QGroupBox(QString::fromLatin1(title), &window);
+                box->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 255, 192); font-weight: bold; }"));
+            } else {
+                box = new vb::TitleGroupBox(QString::fromLatin1(title), yellow, &window);
+            }
+            auto* row = new QHBoxLayout(box);
+            QPixmap picture(24, 24);
+            picture.fill(Qt::yellow);
+            auto* icon = new QLabel(box);
+            icon->setPixmap(picture);
+            row->addWidget(icon);
+            row->addStretch();
+            row->addWidget(new QPushButton(QString::fromLatin1(title), box));
+            row->addWidget(new QLabel(QStringLiteral("label"), box));
+            column->addWidget(box);
+        }
+        window.resize(420, 200);
+        window.show();
+        return window.grab().toImage();
+    };
+    const QImage expected = render(true);
+    const QImage actual = render(false);
+    ASSERT_EQ(actual.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            differing += actual.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
