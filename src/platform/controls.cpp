@@ -20,9 +20,52 @@ QString arrayName(const QString& name, int index) {
     return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
 }
+
+TextLabel::Layout TextLabel::layout() const {
+    return {text(),      wordWrap(),         margin(),
+            indent(),    alignment(),        textFormat(),
+            buddy() != nullptr, textInteractionFlags(), contentsMargins(),
+            frameWidth()};
+}
+
+int TextLabel::heightForWidth(int width) const {
+    // A picture or a rich text (whose document QLabel keeps) is not cached.
+    if (textFormat() != Qt::PlainText || !pixmap().isNull())
+        return QLabel::heightForWidth(width);
+    Layout now = layout();
+    if (!(now == cachedFor_)) {
+        cachedFor_ = std::move(now);
+        heights_.clear();
+    }
+    for (const auto& [w, h] : heights_)
+        if (w == width)
+            return h;
+    const int h = QLabel::heightForWidth(width);
+    if (heights_.size() >= 8)
+        heights_.erase(heights_.begin());
+    heights_.emplace_back(width, h);
+    return h;
+}
+
+bool TextLabel::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Polish:
+        heights_.clear();  // the text measures differently
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(event);
+}
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : TextLabel(text, parent) {}
 
 void ClickLabel::setLinkStyle(bool on) {
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -18,8 +20,39 @@ namespace vb {
 // objectName of element index of a control array: "cmdSelectOption(2)".
 QString arrayName(const QString& name, int index);
 
+// A plain-text label that keeps the heights it gave for widths while the text and what its
+// layout depends on stay unchanged: layouts ask for the same widths again and again, and
+// QLabel lays its text out anew for each answer.
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TextLabel(const QString& text = QString(), QWidget* parent = nullptr);
+    int heightForWidth(int width) const override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    struct Layout {
+        QString text;
+        bool wordWrap = false;
+        int margin = 0;
+        int indent = 0;
+        Qt::Alignment alignment;
+        Qt::TextFormat format = Qt::PlainText;
+        bool buddy = false;  // shows the mnemonic
+        Qt::TextInteractionFlags interaction;
+        QMargins contents;
+        int frame = 0;
+        bool operator==(const Layout&) const = default;
+    };
+    Layout layout() const;
+    mutable Layout cachedFor_;
+    mutable std::vector<std::pair<int, int>> heights_;  // width, height
+};
+
 // A label that reports clicks (left button released over it).
-class ClickLabel : public QLabel {
+class ClickLabel : public TextLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(const QString& text = QString(), QWidget* parent = nullptr);

@@ -57,13 +57,12 @@ frmMain::frmMain() {
     f2->addWidget(corvanel);
     column->addWidget(frame2);
 
-    auto* welcome = new QLabel(
+    auto* welcome = new vb::TextLabel(
         QStringLiteral("Welcome to Skyloom Star Astrology! Let the stars influence your life and fill it "
                        "with happiness. Know your stars better and understand what your personality "
                        "means. Choose one the following softwares to get started."),
         central);
     welcome->setObjectName(QStringLiteral("Label1"));
-    welcome->setTextFormat(Qt::PlainText);
     welcome->setWordWrap(true);
     welcome->setPalette(textColour(QColor(255, 255, 128)));
     column->addWidget(welcome);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 // An insertion cut at the limit never leaves half a character (a lone surrogate)
@@ -91,4 +93,40 @@ TEST(TitleGroupBox, LooksAsUnderTheStyleSheet) {
         for (int x = 0; x < expected.width(); ++x)
             differing += actual.pixel(x, y) != expected.pixel(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// The text label answers every width as QLabel does, also after each thing its text layout
+// depends on has changed since it last answered.
+TEST(TextLabel, HeightsFollowEveryChange) {
+    QWidget cachedParent, plainParent;
+    auto& cached = *new vb::TextLabel(QStringLiteral("Know your stars better and understand what your personality means."),
+                                      &cachedParent);
+    auto& plain = *new QLabel(cached.text(), &plainParent);
+    plain.setTextFormat(Qt::PlainText);
+    QFont bold;
+    bold.setBold(true);
+    QFont large;
+    large.setPointSize(large.pointSize() * 2);
+    const struct {
+        const char* label;
+        std::function<void(QLabel&)> change;
+    } changes[] = {
+        {"as made", [](QLabel&) {}},
+        {"word wrap", [](QLabel& l) { l.setWordWrap(true); }},
+        {"text", [](QLabel& l) { l.setText(QStringLiteral("Choose one of the following softwares to get started.")); }},
+        {"font", [&](QLabel& l) { l.setFont(large); }},
+        {"margin", [](QLabel& l) { l.setMargin(7); }},
+        {"indent", [](QLabel& l) { l.setIndent(30); }},
+        {"contents margins", [](QLabel& l) { l.setContentsMargins(10, 4, 25, 4); }},
+        {"frame", [](QLabel& l) { l.setFrameStyle(QFrame::Box | QFrame::Plain); l.setLineWidth(3); }},
+        {"parent font", [&](QLabel& l) { l.setFont(QFont()); l.parentWidget()->setFont(bold); }},
+        {"rich text", [](QLabel& l) { l.setTextFormat(Qt::RichText); l.setText(QStringLiteral("<b>Star</b> signs and more")); }},
+    };
+    for (const auto& c : changes) {
+        c.change(cached);
+        c.change(plain);
+        for (int pass = 0; pass < 2; ++pass)
+            for (int width : {40, 120, 300, 923})
+                EXPECT_EQ(cached.heightForWidth(width), plain.heightForWidth(width)) << c.label << " at " << width;
+    }
 }
