@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
+#include <QCommonStyle>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTextEdit>
 
 namespace vb {
@@ -16,9 +20,52 @@ QString arrayName(const QString& name, int index) {
     return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
 }
+
+TextLabel::Layout TextLabel::layout() const {
+    return {text(),      wordWrap(),         margin(),
+            indent(),    alignment(),        textFormat(),
+            buddy() != nullptr, textInteractionFlags(), contentsMargins(),
+            frameWidth()};
+}
+
+int TextLabel::heightForWidth(int width) const {
+    // A picture or a rich text (whose document QLabel keeps) is not cached.
+    if (textFormat() != Qt::PlainText || !pixmap().isNull())
+        return QLabel::heightForWidth(width);
+    Layout now = layout();
+    if (!(now == cachedFor_)) {
+        cachedFor_ = std::move(now);
+        heights_.clear();
+    }
+    for (const auto& [w, h] : heights_)
+        if (w == width)
+            return h;
+    const int h = QLabel::heightForWidth(width);
+    if (heights_.size() >= 8)
+        heights_.erase(heights_.begin());
+    heights_.emplace_back(width, h);
+    return h;
+}
+
+bool TextLabel::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Polish:
+        heights_.clear();  // the text measures differently
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(event);
+}
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : TextLabel(text, parent) {}
 
 void ClickLabel::setLinkStyle(bool on) {
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -28,6 +75,68 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+namespace {
+
+// The application's palette or font, set on a widget so that it does not inherit its parent's.
+QPalette ownApplicationPalette() {
+    QPalette p = QApplication::palette();
+    p.setResolveMask(~QPalette::ResolveMask(0));
+    return p;
+}
+
+QFont ownApplicationFont() {
+    QFont f = QApplication::font();
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    return f;
+}
+
+} // namespace
+
+TitleGroupBox::TitleGroupBox(const QString& title, const QColor& titleColour, QWidget* parent)
+    : QGroupBox(title, parent) {
+    QPalette p = ownApplicationPalette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, titleColour);
+    setPalette(p);
+    QFont f;
+    f.setBold(true);
+    setFont(f);  // the rest of it inherited
+}
+
+bool TitleGroupBox::event(QEvent* event) {
+    // A child is polished before it is first measured or shown.
+    if (event->type() == QEvent::ChildPolished) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(child);
+            w->setPalette(ownApplicationPalette());
+            w->setFont(ownApplicationFont());
+        }
+    }
+    return QGroupBox::event(event);
+}
+
+void TitleGroupBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    QStyleOptionGroupBox frame = option;
+    frame.subControls &= ~QStyle::SC_GroupBoxLabel;
+    painter.drawComplexControl(QStyle::CC_GroupBox, frame);
+    if (title().isEmpty())
+        return;
+    // The label's place as the style gives it, at least as large as the common style's,
+    // and the title centred in it.
+    static const QCommonStyle common;
+    QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    label.setSize(label.size().expandedTo(
+        common.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this).size()));
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+        flags |= Qt::TextHideMnemonic;
+    style()->drawItemText(&painter, label, flags, option.palette, isEnabled(), title(), QPalette::WindowText);
 }
 
 namespace {

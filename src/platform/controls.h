@@ -2,10 +2,13 @@
 // Small helpers that give Qt widgets the control behaviour the windows rely on.
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -17,8 +20,39 @@ namespace vb {
 // objectName of element index of a control array: "cmdSelectOption(2)".
 QString arrayName(const QString& name, int index);
 
+// A plain-text label that keeps the heights it gave for widths while the text and what its
+// layout depends on stay unchanged: layouts ask for the same widths again and again, and
+// QLabel lays its text out anew for each answer.
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TextLabel(const QString& text = QString(), QWidget* parent = nullptr);
+    int heightForWidth(int width) const override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    struct Layout {
+        QString text;
+        bool wordWrap = false;
+        int margin = 0;
+        int indent = 0;
+        Qt::Alignment alignment;
+        Qt::TextFormat format = Qt::PlainText;
+        bool buddy = false;  // shows the mnemonic
+        Qt::TextInteractionFlags interaction;
+        QMargins contents;
+        int frame = 0;
+        bool operator==(const Layout&) const = default;
+    };
+    Layout layout() const;
+    mutable Layout cachedFor_;
+    mutable std::vector<std::pair<int, int>> heights_;  // width, height
+};
+
 // A label that reports clicks (left button released over it).
-class ClickLabel : public QLabel {
+class ClickLabel : public TextLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(const QString& text = QString(), QWidget* parent = nullptr);
@@ -28,6 +62,20 @@ signals:
     void clicked();
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A group box whose bold title is drawn in titleColour, looking as the style sheet
+// "QGroupBox { color: ...; font-weight: bold; }" makes it look: the title centred where the
+// style-sheet engine centres it, and the controls inside in the application's own palette and
+// font. Without a style sheet, it is built and laid out without the style-sheet engine.
+class TitleGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    TitleGroupBox(const QString& title, const QColor& titleColour, QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A key filter in the manner of KeyPress: the handler gets the typed character's

@@ -57,13 +57,12 @@ frmMain::frmMain() {
     f2->addWidget(corvanel);
     column->addWidget(frame2);
 
-    auto* welcome = new QLabel(
+    auto* welcome = new vb::TextLabel(
         QStringLiteral("Welcome to Skyloom Star Astrology! Let the stars influence your life and fill it "
                        "with happiness. Know your stars better and understand what your personality "
                        "means. Choose one the following softwares to get started."),
         central);
     welcome->setObjectName(QStringLiteral("Label1"));
-    welcome->setTextFormat(Qt::PlainText);
     welcome->setWordWrap(true);
     welcome->setPalette(textColour(QColor(255, 255, 128)));
     column->addWidget(welcome);
@@ -71,9 +70,8 @@ frmMain::frmMain() {
     // The options stand in the index order 2, 3, 0, 4, 1 from top to bottom.
     int picture = 0;
     for (int index : {2, 3, 0, 4, 1}) {
-        auto* frame = new QGroupBox(QString::fromLatin1(OptionCaptions[index]), central);
+        auto* frame = new vb::TitleGroupBox(QString::fromLatin1(OptionCaptions[index]), QColor(255, 255, 192), central);
         frame->setObjectName(QString::fromLatin1(OptionFrames[index]));
-        frame->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 255, 192); font-weight: bold; }"));
         auto* row = new QHBoxLayout(frame);
         auto* left = new QLabel(frame);
         left->setObjectName(vb::arrayName(QStringLiteral("picIcon"), picture++));

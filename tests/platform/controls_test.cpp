@@ -2,7 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 // An insertion cut at the limit never leaves half a character (a lone surrogate)
@@ -38,5 +47,86 @@ TEST(TextLimit, KeepsWholeCharactersOnly) {
             EXPECT_EQ(box.text(), c.after) << c.label << (paste ? " (paste)" : "");
             EXPECT_EQ(box.cursorPosition(), c.cursorAfter) << c.label << (paste ? " (paste)" : "");
         }
+    }
+}
+
+// The title group box looks exactly as a group box under the style sheet it stands for, with
+// controls inside, on a coloured window (the controls keep the application's palette and font).
+TEST(TitleGroupBox, LooksAsUnderTheStyleSheet) {
+    const QColor yellow(255, 255, 192);
+    auto render = [&](bool styleSheet) {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        QPalette pal = window.palette();
+        pal.setColor(QPalette::Window, QColor(74, 29, 180));
+        pal.setColor(QPalette::WindowText, Qt::white);
+        window.setPalette(pal);
+        auto* column = new QVBoxLayout(&window);
+        for (const char* title : {"Star Signs", "Flying Star Feng Shui"}) {
+            QGroupBox* box;
+            if (styleSheet) {
+                box = new QGroupBox(QString::fromLatin1(title), &window);
+                box->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 255, 192); font-weight: bold; }"));
+            } else {
+                box = new vb::TitleGroupBox(QString::fromLatin1(title), yellow, &window);
+            }
+            auto* row = new QHBoxLayout(box);
+            QPixmap picture(24, 24);
+            picture.fill(Qt::yellow);
+            auto* icon = new QLabel(box);
+            icon->setPixmap(picture);
+            row->addWidget(icon);
+            row->addStretch();
+            row->addWidget(new QPushButton(QString::fromLatin1(title), box));
+            row->addWidget(new QLabel(QStringLiteral("label"), box));
+            column->addWidget(box);
+        }
+        window.resize(420, 200);
+        window.show();
+        return window.grab().toImage();
+    };
+    const QImage expected = render(true);
+    const QImage actual = render(false);
+    ASSERT_EQ(actual.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            differing += actual.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+// The text label answers every width as QLabel does, also after each thing its text layout
+// depends on has changed since it last answered.
+TEST(TextLabel, HeightsFollowEveryChange) {
+    QWidget cachedParent, plainParent;
+    auto& cached = *new vb::TextLabel(QStringLiteral("Know your stars better and understand what your personality means."),
+                                      &cachedParent);
+    auto& plain = *new QLabel(cached.text(), &plainParent);
+    plain.setTextFormat(Qt::PlainText);
+    QFont bold;
+    bold.setBold(true);
+    QFont large;
+    large.setPointSize(large.pointSize() * 2);
+    const struct {
+        const char* label;
+        std::function<void(QLabel&)> change;
+    } changes[] = {
+        {"as made", [](QLabel&) {}},
+        {"word wrap", [](QLabel& l) { l.setWordWrap(true); }},
+        {"text", [](QLabel& l) { l.setText(QStringLiteral("Choose one of the following softwares to get started.")); }},
+        {"font", [&](QLabel& l) { l.setFont(large); }},
+        {"margin", [](QLabel& l) { l.setMargin(7); }},
+        {"indent", [](QLabel& l) { l.setIndent(30); }},
+        {"contents margins", [](QLabel& l) { l.setContentsMargins(10, 4, 25, 4); }},
+        {"frame", [](QLabel& l) { l.setFrameStyle(QFrame::Box | QFrame::Plain); l.setLineWidth(3); }},
+        {"parent font", [&](QLabel& l) { l.setFont(QFont()); l.parentWidget()->setFont(bold); }},
+        {"rich text", [](QLabel& l) { l.setTextFormat(Qt::RichText); l.setText(QStringLiteral("<b>Star</b> signs and more")); }},
+    };
+    for (const auto& c : changes) {
+        c.change(cached);
+        c.change(plain);
+        for (int pass = 0; pass < 2; ++pass)
+            for (int width : {40, 120, 300, 923})
+                EXPECT_EQ(cached.heightForWidth(width), plain.heightForWidth(width)) << c.label << " at " << width;
     }
 }
