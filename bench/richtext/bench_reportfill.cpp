@@ -115,13 +115,8 @@ BENCHMARK_TEMPLATE(BM_ReportWindow, frmStarSignSave)->Name("BM_WesternZodiacRepo
 BENCHMARK_TEMPLATE(BM_ReportWindow, frmFlyingStaSave)->Name("BM_FlyingStarReport")->Unit(benchmark::kMillisecond);
 
 void purpleStarChartOnScreen() {
-    purplestar::ChartInput in;
-    in.name = QStringLiteral("ANNA LEE");
-    in.day = 5;
-    in.month = 3;
-    in.year = 1985;
-    in.hour = 10;
-    in.minute = 30;
+    const purplestar::ChartInput in{
+        .name = QStringLiteral("ANNA LEE"), .day = 5, .month = 3, .year = 1985, .hour = 10, .minute = 30};
     purplestar::ChartModel model;
     purplestar::computeChart(in, model);
     purplestar::storeChartState(model.state);

@@ -71,13 +71,8 @@ TEST_F(PrintSelection, FlyingStarReportKeepsItsVerdana) {
 }
 
 TEST_F(PrintSelection, PurpleStarReportKeepsItsVerdanaAndSizes) {
-    purplestar::ChartInput in;
-    in.name = QStringLiteral("ANNA LEE");
-    in.day = 5;
-    in.month = 3;
-    in.year = 1985;
-    in.hour = 10;
-    in.minute = 30;
+    const purplestar::ChartInput in{
+        .name = QStringLiteral("ANNA LEE"), .day = 5, .month = 3, .year = 1985, .hour = 10, .minute = 30};
     purplestar::ChartModel model;
     purplestar::computeChart(in, model);
     purplestar::storeChartState(model.state);
