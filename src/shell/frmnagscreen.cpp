@@ -81,15 +81,11 @@ void frmNagScreen::CoBrand_Randomize() {
     const float r = vb::services().rnd();
     const int n = int(cal::roundHalfEven(6.0f * r + 1.0f));
     CoBrandChoice = short(n);
-    if (n == 2 || n == 4 || n == 6) {
-        coBrandInFront_ = false;
-        showOfferOrder();
-        if (auto* m = vb::Forms::find<frmMain>())
-            m->offers.bringToFront(m->offers.lblFullBrand);
-    } else if (n == 1 || n == 3 || n == 5) {
-        coBrandInFront_ = true;
-        showOfferOrder();
-        if (auto* m = vb::Forms::find<frmMain>())
-            m->offers.bringToFront(m->offers.lblCobrand);
-    }
+    if (n < 1 || n > 6)
+        return;  // 7: both windows keep their order
+    // Odd: the co-brand offer in front; even: the fully-branded one.
+    coBrandInFront_ = n % 2 == 1;
+    showOfferOrder();
+    if (auto* m = vb::Forms::find<frmMain>())
+        m->offers.bringToFront(coBrandInFront_ ? m->offers.lblCobrand : m->offers.lblFullBrand);
 }
