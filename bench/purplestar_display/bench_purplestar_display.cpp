@@ -3,11 +3,11 @@
 
 #include "platform/forms.h"
 #include "platform/richtextbox.h"
-#include "purplestar/chart/chartcalc.h"
 #include "purplestar/display/chartpicture.h"
 #include "purplestar/display/frmpurplestarastrologypalaceanalysis.h"
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 #include "purplestar/display/showpalaceanalysis.h"
+#include "support/samplechart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,20 +17,8 @@
 
 namespace {
 
-frmPurpleStarAstrologyDisplay& chartOnScreen() {
-    const purplestar::ChartInput in{
-        .name = QStringLiteral("ANNA LEE"), .day = 5, .month = 3, .year = 1985, .hour = 10, .minute = 30};
-    purplestar::ChartModel model;
-    purplestar::computeChart(in, model);
-    purplestar::storeChartState(model.state);
-    auto& chart = vb::Forms::get<frmPurpleStarAstrologyDisplay>();
-    chart.ShowChart(model);
-    chart.Show();
-    return chart;
-}
-
 void BM_ShowAll(benchmark::State& state) {
-    chartOnScreen();
+    showSampleChart();
     // A fresh report window each time, its text laid out as when it is shown.
     for (auto _ : state) {
         auto& report = purplestar::freshReportWindow();
@@ -45,7 +33,7 @@ void BM_ShowAll(benchmark::State& state) {
 BENCHMARK(BM_ShowAll)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAsJpg(benchmark::State& state) {
-    auto& chart = chartOnScreen();
+    auto& chart = showSampleChart();
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("Anna.jpg"));
     for (auto _ : state) {

@@ -17,12 +17,12 @@
 #include "platform/forms.h"
 #include "platform/richtextbox.h"
 #include "platform/services.h"
-#include "purplestar/chart/chartcalc.h"
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 #include "purplestar/display/frmpurplestarastrologypalaceanalysis.h"
 #include "purplestar/display/showpalaceanalysis.h"
 #include "zodiac/frmchinesesignsave.h"
 #include "zodiac/frmstarsignsave.h"
+#include "support/samplechart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,14 +115,7 @@ BENCHMARK_TEMPLATE(BM_ReportWindow, frmStarSignSave)->Name("BM_WesternZodiacRepo
 BENCHMARK_TEMPLATE(BM_ReportWindow, frmFlyingStaSave)->Name("BM_FlyingStarReport")->Unit(benchmark::kMillisecond);
 
 void purpleStarChartOnScreen() {
-    const purplestar::ChartInput in{
-        .name = QStringLiteral("ANNA LEE"), .day = 5, .month = 3, .year = 1985, .hour = 10, .minute = 30};
-    purplestar::ChartModel model;
-    purplestar::computeChart(in, model);
-    purplestar::storeChartState(model.state);
-    auto& chart = vb::Forms::get<frmPurpleStarAstrologyDisplay>();
-    chart.ShowChart(model);
-    chart.Show();
+    showSampleChart();
     settle();
 }
 
