@@ -63,26 +63,32 @@ std::optional<QByteArray> readRegularFile(const QString& path, qsizetype limit) 
 #endif
 }
 
+void appendLine(QByteArray& out, const QString& clean) {
+    out += codec::encodeBytes(clean.toUtf8());
+    out += "\r\n";
+}
+
 } // namespace
 
 QByteArray encode(const QStringList& fields) {
     QByteArray out;
-    for (const QString& f : fields) {
-        out += codec::encodeBytes(withoutControls(f).toUtf8());
-        out += "\r\n";
-    }
+    for (const QString& f : fields)
+        appendLine(out, withoutControls(f));
     return out;
 }
 
 bool write(const QString& path, const QStringList& fields, QString* error) {
+    QByteArray out;
     for (const QString& f : fields) {
-        if (withoutControls(f).size() > MaxFieldLength) {
+        const QString clean = withoutControls(f);
+        if (clean.size() > MaxFieldLength) {
             if (error)
                 *error = QStringLiteral("A field is longer than %1 characters.").arg(MaxFieldLength);
             return false;
         }
+        appendLine(out, clean);
     }
-    return savefile::writeAtomically(path, encode(fields), error);
+    return savefile::writeAtomically(path, out, error);
 }
 
 std::optional<QStringList> read(const QString& path, int maxLines) {
