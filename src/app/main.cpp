@@ -6,10 +6,12 @@
 #include "zodiac/register.h"
 #include "platform/appstyle.h"
 #include "platform/fontwarmup.h"
+#include "platform/processsetup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    vb::prepareProcess();
     QApplication app(argc, argv);
     // The font database loads on a worker thread while the start-up routine runs.
     const vb::FontDatabaseWarmUp fonts;

@@ -1,0 +1,10 @@
+#pragma once
+// Process-wide settings the program makes before anything else runs.
+
+namespace vb {
+
+// A write past the file-size limit (RLIMIT_FSIZE) fails with EFBIG, which every save
+// reports as a failed save, instead of ending the whole process with SIGXFSZ.
+void prepareProcess();
+
+} // namespace vb
