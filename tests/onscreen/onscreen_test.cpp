@@ -193,7 +193,8 @@ TEST_F(OnScreen, RestoredPurpleStarFrameKeepsItsTitleBarOnScreenAtItsDesignSize)
 
 // Maximized, the toolbar buttons and the banner stand where the load put them for
 // the screen; restored to its design size, the frame shows them all inside it, in
-// the same order and gaps from its right edge; maximized again, they go back.
+// the same order and gaps from its right edge, with the chart window at its
+// left; maximized again, they all go back.
 TEST_F(OnScreen, RestoredPurpleStarFrameShowsItsToolbarAndBanner) {
     mainWindow().cmdSelectOption[4]->click();
     control<QLineEdit>("frmPurpleStarAstrologyMain", "txtName")->setText(QStringLiteral("ANNA"));
@@ -214,9 +215,13 @@ TEST_F(OnScreen, RestoredPurpleStarFrameShowsItsToolbarAndBanner) {
                                         int(std::lround(screenPlaces.cmdBack / 15)),
                                         int(std::lround(screenPlaces.cmdMdiExit / 15))};
     const int partBanner = int(std::lround(screenPlaces.lblCorvanelBanner / 15));
+    const int partChart = int(std::lround(screenPlaces.chartLeft / 15));
+    QWidget* chart = frame->chartWindow();
+    ASSERT_NE(chart, nullptr);
     ASSERT_TRUE(frame->isMaximized());
     EXPECT_EQ(lefts(), partLefts);
     EXPECT_EQ(frame->lblCorvanelBanner->x(), partBanner);
+    EXPECT_EQ(chart->x(), partChart);
 
     frame->showNormal();
     QCoreApplication::processEvents();
@@ -234,12 +239,14 @@ TEST_F(OnScreen, RestoredPurpleStarFrameShowsItsToolbarAndBanner) {
     EXPECT_NEAR(frame->Picture2->width() - (frame->cmdMdiExit->x() + frame->cmdMdiExit->width()), 120 / 15, 1);
     EXPECT_TRUE(frame->Picture1->rect().contains(frame->lblCorvanelBanner->geometry()));
     EXPECT_NEAR(frame->lblCorvanelBanner->geometry().center().x(), frame->Picture1->width() / 2, 1);
+    EXPECT_EQ(chart->x(), 0);  // narrower than the chart: its left edge first
 
     frame->showMaximized();
     QCoreApplication::processEvents();
     ASSERT_TRUE(frame->isMaximized());
     EXPECT_EQ(lefts(), partLefts);
     EXPECT_EQ(frame->lblCorvanelBanner->x(), partBanner);
+    EXPECT_EQ(chart->x(), partChart);
 }
 
 TEST_F(OnScreen, AboutAndClosingWindowsOpenWhollyOnTheScreen) {

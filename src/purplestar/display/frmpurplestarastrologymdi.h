@@ -51,8 +51,8 @@ public:
     void cmdMdiExit_Click();
 
     // The screen width in twips that the load placed everything for, and those
-    // places; a restored frame narrower than the screen places its buttons and
-    // banner for its own width until it is maximized again.
+    // places; a restored frame narrower than the screen places its buttons, banner
+    // and chart window for its own width until it is maximized again.
     float screenWidthTwips() const { return screenWidth_; }
     purplestar::FrameLayout layout() const { return layout_; }
 
@@ -71,10 +71,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Places the buttons and the banner: as the load placed them for the screen
-    // while the frame is maximized or wide enough for that, else for the frame's
-    // own width.
-    void placeToolbar();
+    // Places the buttons, the banner and the chart window: as the load placed
+    // them for the screen while the frame is maximized or wide enough for that,
+    // else for the frame's own width.
+    void placeForWidth();
+    void placeChart(const purplestar::FrameLayout& l);
 
     QScrollArea* area_ = nullptr;
     QWidget* client_ = nullptr;
