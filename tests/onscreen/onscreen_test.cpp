@@ -6,6 +6,8 @@
 #include "birthstar/frmbirthstardisplay.h"
 #include "birthstar/modbirthstarnakshatradegree.h"
 #include "birthstar/nakshatrainformation.h"
+#include "purplestar/display/frmpurplestarastrologydisplay.h"
+#include "purplestar/display/frmpurplestarastrologymdi.h"
 #include "shell/frmmain.h"
 #include "shell/frmnagscreen2.h"
 #include "support/scripted_services.h"
@@ -14,13 +16,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -184,6 +189,64 @@ TEST_F(OnScreen, RestoredPurpleStarFrameKeepsItsTitleBarOnScreenAtItsDesignSize)
     QCoreApplication::processEvents();
     EXPECT_EQ(frame->size(), frame->designSize());
     expectWhollyOnScreen("frmPurpleStarAstrologyMdi");
+}
+
+// Maximized, the toolbar buttons and the banner stand where the load put them for
+// the screen; restored to its design size, the frame shows them all inside it, in
+// the same order and gaps from its right edge, with the chart window at its
+// left; maximized again, they all go back.
+TEST_F(OnScreen, RestoredPurpleStarFrameShowsItsToolbarAndBanner) {
+    mainWindow().cmdSelectOption[4]->click();
+    control<QLineEdit>("frmPurpleStarAstrologyMain", "txtName")->setText(QStringLiteral("ANNA"));
+    control("frmPurpleStarAstrologyMain", "cmdGenerateChart")->click();
+    auto* frame = qobject_cast<frmPurpleStarAstrologyMdi*>(window("frmPurpleStarAstrologyMdi"));
+    ASSERT_NE(frame, nullptr);
+    QCoreApplication::processEvents();
+    QPushButton* const buttons[] = {frame->cmdSavePicture, frame->cmdShowAll, frame->cmdBack, frame->cmdMdiExit};
+    auto lefts = [&] {
+        std::vector<int> out;
+        for (QPushButton* b : buttons)
+            out.push_back(b->x());
+        return out;
+    };
+    const purplestar::FrameLayout screenPlaces = purplestar::frameLayout(1280 * 15.0f);
+    const std::vector<int> partLefts = {int(std::lround(screenPlaces.cmdSavePicture / 15)),
+                                        int(std::lround(screenPlaces.cmdShowAll / 15)),
+                                        int(std::lround(screenPlaces.cmdBack / 15)),
+                                        int(std::lround(screenPlaces.cmdMdiExit / 15))};
+    const int partBanner = int(std::lround(screenPlaces.lblCorvanelBanner / 15));
+    const int partChart = int(std::lround(screenPlaces.chartLeft / 15));
+    QWidget* chart = frame->chartWindow();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(frame->isMaximized());
+    EXPECT_EQ(lefts(), partLefts);
+    EXPECT_EQ(frame->lblCorvanelBanner->x(), partBanner);
+    EXPECT_EQ(chart->x(), partChart);
+
+    frame->showNormal();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->size(), frame->designSize());
+    const QRect inFrame = frame->rect();
+    for (QPushButton* b : buttons) {
+        const QRect r(b->mapTo(frame, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        EXPECT_TRUE(frame->Picture2->rect().contains(b->geometry())) << b->objectName().toStdString();
+        EXPECT_TRUE(inFrame.contains(r)) << b->objectName().toStdString() << " at " << r.x() << ".." << r.right();
+    }
+    const std::vector<int> restored = lefts();
+    for (size_t i = 0; i < restored.size(); ++i)
+        EXPECT_NEAR(restored[i] - partLefts[i], frame->Picture2->width() - 1280, 1) << i;
+    EXPECT_NEAR(frame->Picture2->width() - (frame->cmdMdiExit->x() + frame->cmdMdiExit->width()), 120 / 15, 1);
+    EXPECT_TRUE(frame->Picture1->rect().contains(frame->lblCorvanelBanner->geometry()));
+    EXPECT_NEAR(frame->lblCorvanelBanner->geometry().center().x(), frame->Picture1->width() / 2, 1);
+    EXPECT_EQ(chart->x(), 0);  // narrower than the chart: its left edge first
+
+    frame->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame->isMaximized());
+    EXPECT_EQ(lefts(), partLefts);
+    EXPECT_EQ(frame->lblCorvanelBanner->x(), partBanner);
+    EXPECT_EQ(chart->x(), partChart);
 }
 
 TEST_F(OnScreen, AboutAndClosingWindowsOpenWhollyOnTheScreen) {

@@ -16,7 +16,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -193,6 +196,131 @@ TEST_F(PurpleStarWindows, NameOfAnyLengthShowsWholeInYourDetails) {
                     lastInkRow = y - onPicture.top();
         const int lineHeight = QFontMetrics(font).height();
         EXPECT_EQ(lastInkRow > lineHeight, !c.designSize) << lastInkRow << " / " << lineHeight;
+        display()->mnuFileBack_Click();
+    }
+}
+
+namespace {
+
+// What a picture shows in a box of dark text on a light ground: its lines of ink,
+// and whether the last line ends in a mark much lower than the line's letters, as
+// the dots of an ellipsis are.
+struct InkLines {
+    int lines = 0;
+    bool endsInDots = false;
+};
+
+InkLines readInk(const QImage& picture, const QRect& box) {
+    auto ink = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 136; };
+    auto rowInk = [&](int y, int left, int right) {
+        for (int x = left; x <= right; ++x)
+            if (ink(x, y))
+                return true;
+        return false;
+    };
+    InkLines out;
+    int top = -1, bottom = -1, start = -1;
+    for (int y = box.top(); y <= box.bottom() + 1; ++y) {
+        const bool has = y <= box.bottom() && rowInk(y, box.left(), box.right());
+        if (has && start < 0)
+            start = y;
+        if (!has && start >= 0) {
+            ++out.lines;
+            top = start;
+            bottom = y - 1;
+            start = -1;
+        }
+    }
+    if (out.lines == 0)
+        return out;
+    // The last mark of the last line: the rightmost run of inked columns.
+    auto columnInk = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (ink(x, y))
+                return true;
+        return false;
+    };
+    int right = box.right();
+    while (right > box.left() && !columnInk(right))
+        --right;
+    int left = right;
+    while (left > box.left() && columnInk(left - 1))
+        --left;
+    int markTop = bottom, markBottom = top;
+    for (int y = top; y <= bottom; ++y)
+        if (rowInk(y, left, right)) {
+            markTop = std::min(markTop, y);
+            markBottom = std::max(markBottom, y);
+        }
+    out.endsInDots = 2 * (markBottom - markTop + 1) < bottom - top + 1;
+    return out;
+}
+
+} // namespace
+
+// A name the box accepts shows whole while it fits, smaller down to the floor;
+// beyond that the box holds as many lines as it can and the last ends in "…",
+// in the window and in the saved picture alike.
+TEST_F(PurpleStarWindows, LongNamesShowWholeOrEndInAnEllipsis) {
+    struct Case {
+        QString name;
+        bool whole;
+    };
+    const Case cases[] = {
+        {QString(40, QLatin1Char('I')), true},  {QString(40, QLatin1Char('W')), true},
+        {QString(60, QLatin1Char('I')), true},  {QString(60, QLatin1Char('W')), false},
+        {QStringLiteral("ANN").repeated(20), true}, {QString(255, QLatin1Char('I')), false},
+        {QString(255, QLatin1Char('W')), false},
+        {QStringLiteral("ANNA MARIA ").repeated(23).left(255), false},
+    };
+    const QString ellipsis(QChar(0x2026));
+    const QString folder = sv.tempPath(QStringLiteral("Pictures"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.left(12).toStdString() + "… (" + std::to_string(c.name.size()) + ")");
+        enter(c.name, 15, 3, 1975, 10, 30);
+        ASSERT_EQ(input().txtName->text(), c.name);  // the box takes it all
+        generate();
+        ASSERT_NE(display(), nullptr);
+        auto* name = dynamic_cast<FittedLabel*>(display()->lblName);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), c.name);
+        EXPECT_EQ(name->textFits(), c.whole);
+        const QFont font = name->fittedFont();
+        EXPECT_GE(font.pointSizeF(), 6.0);
+
+        // Every shown line lies in the box.
+        const QStringList lines = name->shownLines();
+        ASSERT_FALSE(lines.isEmpty());
+        const QFontMetricsF metrics(font);
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), name->width()) << line.toStdString();
+        EXPECT_LE(lines.size() * metrics.height(), name->height() + 1.0);
+        const QString shown = lines.join(QString());
+        if (c.whole) {
+            EXPECT_EQ(shown, c.name);
+        } else {
+            EXPECT_EQ(font.pointSizeF(), 6.0);
+            ASSERT_TRUE(shown.endsWith(ellipsis)) << shown.toStdString();
+            EXPECT_TRUE(c.name.startsWith(shown.chopped(1))) << shown.toStdString();
+            EXPECT_LT(shown.size() - 1, c.name.size());
+        }
+
+        // The window draws those lines; the saved JPEG shows the same.
+        const InkLines onWindow = readInk(name->grab().toImage(), name->rect());
+        EXPECT_EQ(onWindow.lines, lines.size());
+        EXPECT_EQ(onWindow.endsInDots, !c.whole);
+        const QImage grabbed = modPurpleStarAstrologySaveForm::GrabFormClientArea(*display());
+        const modPurpleStarAstrologySaveForm::SaveOutcome saved =
+            modPurpleStarAstrologySaveForm::SaveChartPicture(grabbed, folder + QStringLiteral("/Chart.jpg"));
+        ASSERT_FALSE(saved.path.isEmpty());
+        const QImage picture(saved.path);
+        ASSERT_EQ(picture.size(), grabbed.size());
+        const QRect box(name->mapTo(display(), QPoint(0, 0)), name->size());
+        const InkLines onPicture = readInk(picture, box);
+        EXPECT_EQ(onPicture.lines, lines.size());
+        EXPECT_EQ(onPicture.endsInDots, !c.whole);
+        QFile::remove(saved.path);
         display()->mnuFileBack_Click();
     }
 }

@@ -1,10 +1,15 @@
 #include "purplestar/display/chartpicture.h"
+#include "platform/processsetup.h"
 #include "support/child_process.h"
 #include "support/scripted_services.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace modPurpleStarAstrologySaveForm;
 
@@ -25,6 +30,8 @@ protected:
         f.write("taken");
     }
     QStringList entries() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    // What the user sees in the folder: every name that is not hidden.
+    QStringList visibleEntries() const { return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
     QString folder;
     QImage picture;
 };
@@ -128,4 +135,105 @@ TEST_F(ChartPicture, AFailedFinalWriteIsReportedAndLeavesNoFile) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
+}
+
+namespace {
+
+// A picture of the chart window's size, whose BMP (1.6 MB) is far larger than a
+// limit of a few hundred kilobytes; and a tiny one whose BMP is smaller than its
+// JPEG, so that a limit between the two stops the JPEG's write.
+QImage chartSizedPicture() {
+    QImage p(961, 578, QImage::Format_RGB32);
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            p.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    return p;
+}
+
+QImage tinyPicture() {
+    QImage p(4, 4, QImage::Format_RGB32);
+    p.fill(QColor(120, 40, 200));
+    return p;
+}
+
+struct LimitCase {
+    const char* stage;
+    QImage (*picture)();
+    rlim_t limit;
+};
+const LimitCase limitCases[] = {
+    {"while writing the bitmap", chartSizedPicture, 200000},
+    {"while writing the JPEG", tinyPicture, 300},
+};
+
+void lowerFileSizeLimit(rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+extern "C" void stopHere(int) {
+    raise(SIGSTOP);
+}
+
+} // namespace
+
+// The export stopped dead at the first write past a limit, the moment a crash or a
+// kill -9 would end it: neither then nor after the kill does anything stand under
+// a name the user sees, and the next export takes the chosen name.
+TEST_F(ChartPicture, KilledPartWayLeavesNoPictureUnderTheChosenName) {
+    for (const LimitCase& c : limitCases) {
+        SCOPED_TRACE(c.stage);
+        const QImage image = c.picture();
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            alarm(60);
+            std::signal(SIGXFSZ, stopHere);
+            lowerFileSizeLimit(c.limit);
+            SaveChartPicture(image, folder + QStringLiteral("/Anna.jpg"));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+        const bool stopped = WIFSTOPPED(status);
+        EXPECT_TRUE(stopped) << "the export ended before the limit";
+        EXPECT_TRUE(visibleEntries().isEmpty()) << visibleEntries().join(QLatin1Char(' ')).toStdString();
+        kill(pid, SIGKILL);
+        if (stopped)
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(visibleEntries().isEmpty()) << visibleEntries().join(QLatin1Char(' ')).toStdString();
+        // What a kill leaves, if anything, is hidden and the export's own.
+        for (const QString& left : entries())
+            EXPECT_TRUE(left.startsWith(QStringLiteral(".chart-"))) << left.toStdString();
+
+        const SaveOutcome next = SaveChartPicture(image, folder + QStringLiteral("/Anna.jpg"));
+        EXPECT_EQ(next.path, folder + QStringLiteral("/Anna.jpg"));
+        EXPECT_EQ(QImageReader(next.path).size(), image.size());
+        EXPECT_TRUE(sv.messages.empty());
+        for (const QString& name : entries())
+            QFile::remove(folder + QLatin1Char('/') + name);
+    }
+}
+
+// Over a file-size limit, with the signal set up as the program sets it at its
+// start, the export fails as told: the process lives on, says so, and leaves no
+// file under the chosen name and no temporary.
+TEST_F(ChartPicture, OverTheFileSizeLimitTheExportFailsAndTells) {
+    for (const LimitCase& c : limitCases) {
+        SCOPED_TRACE(c.stage);
+        const QImage image = c.picture();
+        const int code = runInChild([&] {
+            vb::prepareProcess();
+            lowerFileSizeLimit(c.limit);
+            const SaveOutcome out = SaveChartPicture(image, folder + QStringLiteral("/Anna.jpg"));
+            if (!out.path.isEmpty())
+                return 1;
+            return sv.messageTexts() == QStringList{QStringLiteral("The chart picture could not be saved.")} ? 0 : 2;
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
+    }
 }

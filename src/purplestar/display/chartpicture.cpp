@@ -8,6 +8,12 @@
 #include <QImageWriter>
 #include <QTemporaryFile>
 #include <QWidget>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace modPurpleStarAstrologySaveForm {
 
@@ -70,25 +76,45 @@ QString requestedName(const QString& fileName) {
     return (dot >= 0 ? fileName.left(dot) : fileName) + QStringLiteral(".jpg");
 }
 
-// The BMP is written beside the target under a name of its own, read back and
-// converted; it is removed on every path.
-bool writeJpegThroughBmp(const QImage& picture, QFile& target) {
-    QTemporaryFile bmp(QFileInfo(target.fileName()).absolutePath() + QStringLiteral("/.chart-XXXXXX.bmp"));
+// The picture as a JPEG into jpeg, a new file in folder that no name the user
+// sees points to yet, through a BMP beside it that is read back from its open
+// file and removed with it. The JPEG's bytes reach the disk before it returns.
+bool writeJpegThroughBmp(const QImage& picture, const QString& folder, QFileDevice& jpeg) {
+    QTemporaryFile bmp(folder + QStringLiteral("/.chart-XXXXXX.bmp"));
     if (!bmp.open())
         return false;
-    if (!picture.save(&bmp, "BMP") || !bmp.flush())
+    if (!picture.save(&bmp, "BMP") || !bmp.flush() || !bmp.seek(0))
         return false;
-    QImageReader reader(bmp.fileName(), "BMP");
+    QImageReader reader(&bmp, "BMP");
     const QImage fromBmp = reader.read();
     if (fromBmp.isNull())
         return false;
-    QImageWriter writer(&target, "jpeg");
+    QImageWriter writer(&jpeg, "jpeg");
     writer.setQuality(100);
-    if (!writer.write(fromBmp) || !target.flush())
-        return false;
-    // close() reports a failed final write only through error().
-    target.close();
-    return target.error() == QFileDevice::NoError;
+    return writer.write(fromBmp) && jpeg.flush() && ::fsync(jpeg.handle()) == 0;
+}
+
+// Gives the finished file temp the name path in one step that never replaces
+// anything standing there. Returns 0, or the error (EEXIST: the name is taken).
+int publish(const QString& temp, const QString& path) {
+    const QByteArray from = QFile::encodeName(temp);
+    const QByteArray to = QFile::encodeName(path);
+    if (::link(from.constData(), to.constData()) == 0)
+        return 0;
+    int error = errno;
+    // A file system without hard links can still move a file to a free name.
+    if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS) {
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return 0;
+        error = errno;
+    }
+    return error;
+}
+
+void tellFailure(const QString& reason = QString()) {
+    vb::MsgBox(reason.isEmpty() ? QStringLiteral("The chart picture could not be saved.")
+                                : QStringLiteral("The chart picture could not be saved:\r") + reason,
+               vb::MsgIcon::Critical);
 }
 
 } // namespace
@@ -99,33 +125,59 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
     QString folder, file;
     SplitFolderAndFile(asked, folder, file);
     out.requestedFile = file;
-    // A name taken between the check and the creation moves on to the next copy number.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const QString finalPath = MakeUniqueFileName(folder, file);
-        if (finalPath.isEmpty())
-            return out;  // the user was told
-        QString finalFolder = folder, finalFile = file;
-        SplitFolderAndFile(finalPath, finalFolder, finalFile);
-        out.folder = finalFolder;
-        QFile target(finalPath);
-        if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (FileExists(finalPath))
-                continue;
-            vb::MsgBox(QStringLiteral("The chart picture could not be saved:\r") + target.errorString(),
-                       vb::MsgIcon::Critical);
-            return out;
-        }
-        if (!writeJpegThroughBmp(picture, target)) {
-            // QFile::remove() keeps a file whose close fails, so close it first.
-            target.close();
-            QFile::remove(finalPath);
-            vb::MsgBox(QStringLiteral("The chart picture could not be saved."), vb::MsgIcon::Critical);
-            return out;
-        }
-        out.path = finalPath;
+    QString finalPath = MakeUniqueFileName(folder, file);
+    if (finalPath.isEmpty())
+        return out;  // the user was told
+    QString finalFolder = folder, finalFile = file;
+    SplitFolderAndFile(finalPath, finalFolder, finalFile);
+    out.folder = finalFolder;
+
+    // The picture is written whole under a temporary name in the same folder and
+    // only then given the chosen one, so a write cut short by a full disk, a
+    // file-size limit or a killed process never leaves part of it under that name.
+    // Every temporary is removed when it goes out of scope.
+    const QString dir = QFileInfo(finalPath).absolutePath();
+    QTemporaryFile jpeg(dir + QStringLiteral("/.chart-XXXXXX.jpg"));
+    if (!jpeg.open()) {
+        tellFailure(jpeg.errorString());
         return out;
     }
-    vb::MsgBox(QStringLiteral("The chart picture could not be saved."), vb::MsgIcon::Critical);
+    // The picture gets the permissions of any new file, not the temporary's own.
+    // (Where the file system keeps none, it keeps what it has.)
+    const mode_t mask = ::umask(0077);
+    ::umask(mask);
+    (void)::fchmod(jpeg.handle(), 0666 & ~mask);
+    if (!writeJpegThroughBmp(picture, dir, jpeg)) {
+        tellFailure();
+        return out;
+    }
+    const QString temp = jpeg.fileName();
+    // close() reports a failed final write only through error().
+    jpeg.close();
+    if (jpeg.error() != QFileDevice::NoError || !QFileInfo::exists(temp)) {
+        tellFailure();
+        return out;
+    }
+    // A name taken since it was found free moves on to the next copy number.
+    for (int attempt = 0;; ++attempt) {
+        const int error = publish(temp, finalPath);
+        if (error == 0)
+            break;
+        if (error != EEXIST || attempt >= 999) {
+            tellFailure(QString::fromLocal8Bit(std::strerror(error)));
+            return out;
+        }
+        finalPath = MakeUniqueFileName(folder, file);
+        if (finalPath.isEmpty())
+            return out;  // the user was told
+        SplitFolderAndFile(finalPath, finalFolder, finalFile);
+        out.folder = finalFolder;
+    }
+    // Linked or moved: the temporary name goes (when it is still there).
+    jpeg.setAutoRemove(false);
+    if (QFileInfo(temp).exists())
+        QFile::remove(temp);
+    out.path = finalPath;
     return out;
 }
 

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace purplestar {
@@ -144,11 +145,37 @@ void frmPurpleStarAstrologyMdi::Form_Load() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     screenWidth_ = screen ? float(screen->geometry().width()) * 15.0f : 0.0f;
     layout_ = purplestar::frameLayout(screenWidth_);
-    cmdMdiExit->move(px(layout_.cmdMdiExit), cmdMdiExit->y());
-    cmdBack->move(px(layout_.cmdBack), cmdBack->y());
-    cmdShowAll->move(px(layout_.cmdShowAll), cmdShowAll->y());
-    cmdSavePicture->move(px(layout_.cmdSavePicture), cmdSavePicture->y());
-    lblCorvanelBanner->move(px(layout_.lblCorvanelBanner), lblCorvanelBanner->y());
+    placeForWidth();
+    Picture2->installEventFilter(this);
+}
+
+void frmPurpleStarAstrologyMdi::placeForWidth() {
+    const float ownWidth = float(Picture2->width()) * 15.0f;
+    const bool forScreen = isMaximized() || ownWidth >= screenWidth_;
+    const purplestar::FrameLayout l = forScreen ? layout_ : purplestar::frameLayout(ownWidth);
+    cmdMdiExit->move(px(l.cmdMdiExit), cmdMdiExit->y());
+    cmdBack->move(px(l.cmdBack), cmdBack->y());
+    cmdShowAll->move(px(l.cmdShowAll), cmdShowAll->y());
+    cmdSavePicture->move(px(l.cmdSavePicture), cmdSavePicture->y());
+    // A frame narrower than the banner shows its beginning.
+    const int banner = px(l.lblCorvanelBanner);
+    lblCorvanelBanner->move(forScreen ? banner : std::max(0, banner), lblCorvanelBanner->y());
+    placeChart(l);
+}
+
+void frmPurpleStarAstrologyMdi::placeChart(const purplestar::FrameLayout& l) {
+    if (!chart_ || isUnloading() || chart_->isUnloading())
+        return;
+    // A frame narrower than the chart keeps the chart's left edge in view.
+    const QPoint at(std::max(0, px(l.chartLeft)), px(l.chartTop));
+    chart_->move(at);
+    client_->setMinimumSize(at.x() + chart_->width(), at.y() + chart_->height());
+}
+
+void frmPurpleStarAstrologyMdi::changeEvent(QEvent* event) {
+    vb::Form::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && screenWidth_ > 0)
+        placeForWidth();
 }
 
 void frmPurpleStarAstrologyMdi::hostChart(frmPurpleStarAstrologyDisplay& chart) {
@@ -160,10 +187,7 @@ void frmPurpleStarAstrologyMdi::hostChart(frmPurpleStarAstrologyDisplay& chart) 
         own->hide();
     setMenuBar(chart.buildMenuBar());
     chart.adjustSize();
-    // A screen narrower than the chart keeps the chart's left edge in view.
-    const QPoint at(std::max(0, px(layout_.chartLeft)), px(layout_.chartTop));
-    chart.move(at);
-    client_->setMinimumSize(at.x() + chart.width(), at.y() + chart.height());
+    placeChart(layout_);
     chart.installEventFilter(this);
     connect(&chart, &vb::Form::hiddenOrUnloaded, this, [this] {
         // The chart window never stays unloaded inside its frame.
@@ -173,6 +197,8 @@ void frmPurpleStarAstrologyMdi::hostChart(frmPurpleStarAstrologyDisplay& chart) 
 }
 
 bool frmPurpleStarAstrologyMdi::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Picture2 && event->type() == QEvent::Resize)
+        placeForWidth();
     if (watched == chartObject_.data() && event->type() == QEvent::ShowToParent && !isVisible() && !isUnloading()) {
         // The whole screen, also where no window manager maximizes windows.
         if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -50,7 +50,9 @@ public:
     void cmdBack_Click();
     void cmdMdiExit_Click();
 
-    // The screen width in twips that the load placed everything for.
+    // The screen width in twips that the load placed everything for, and those
+    // places; a restored frame narrower than the screen places its buttons, banner
+    // and chart window for its own width until it is maximized again.
     float screenWidthTwips() const { return screenWidth_; }
     purplestar::FrameLayout layout() const { return layout_; }
 
@@ -66,8 +68,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Places the buttons, the banner and the chart window: as the load placed
+    // them for the screen while the frame is maximized or wide enough for that,
+    // else for the frame's own width.
+    void placeForWidth();
+    void placeChart(const purplestar::FrameLayout& l);
+
     QScrollArea* area_ = nullptr;
     QWidget* client_ = nullptr;
     QPointer<frmPurpleStarAstrologyDisplay> chart_;
