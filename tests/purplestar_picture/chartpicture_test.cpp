@@ -1,4 +1,5 @@
 #include "purplestar/display/chartpicture.h"
+#include "platform/processsetup.h"
 #include "support/child_process.h"
 #include "support/scripted_services.h"
 
@@ -120,6 +121,7 @@ TEST_F(ChartPicture, AFailedFinalWriteIsReportedAndLeavesNoFile) {
     QImage tiny(4, 4, QImage::Format_RGB32);
     tiny.fill(QColor(120, 40, 200));
     const int code = runInChild([&] {
+        vb::prepareProcess();
         limitFileSize(300);
         const SaveOutcome out = SaveChartPicture(tiny, folder + QStringLiteral("/Anna.jpg"));
         if (!out.path.isEmpty())
