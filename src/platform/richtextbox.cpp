@@ -1,4 +1,5 @@
 #include "platform/richtextbox.h"
+#include "platform/printfile.h"
 #include "platform/services.h"
 
 #include <QMouseEvent>
@@ -131,12 +132,13 @@ std::unique_ptr<QTextDocument> RichTextBox::selectionDocument() const {
     return part;
 }
 
-void RichTextBox::printTo(QPrinter& printer, bool selectionOnly) const {
-    if (selectionOnly && textCursor().hasSelection()) {
-        selectionDocument()->print(&printer);
-        return;
-    }
-    document()->print(&printer);
+bool RichTextBox::printTo(QPrinter& printer, bool selectionOnly, QString* error) const {
+    return printReplacingFile(printer, [&](QPrinter& p) {
+        if (selectionOnly && textCursor().hasSelection())
+            selectionDocument()->print(&p);
+        else
+            document()->print(&p);
+    }, error);
 }
 
 void RichTextBox::guard() {
@@ -161,6 +163,21 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* e) {
         emit Click();
 }
 
+namespace {
+
+// Prints box, telling the user when a file printed to could not be written.
+bool printAndTell(const RichTextBox& box, QPrinter& printer, bool selectionOnly) {
+    QString error;
+    if (box.printTo(printer, selectionOnly, &error))
+        return true;
+    MsgBox(QStringLiteral("The report could not be printed to %1.\r%2")
+               .arg(printer.outputFileName(), error),
+           MsgIcon::Critical);
+    return false;
+}
+
+} // namespace
+
 bool printToDefaultPrinter(const RichTextBox& box) {
     std::shared_ptr<QPrinter> printer = services().defaultPrinter();
     if (!printer) {
@@ -168,8 +185,7 @@ bool printToDefaultPrinter(const RichTextBox& box) {
                MsgIcon::Exclamation);
         return false;
     }
-    box.printTo(*printer, false);
-    return true;
+    return printAndTell(box, *printer, false);
 }
 
 bool printWithDialog(const RichTextBox& box) {
@@ -178,8 +194,7 @@ bool printWithDialog(const RichTextBox& box) {
     if (!choice || !choice->printer)
         return false;
     // The selection when there is one, whatever range the dialog shows.
-    box.printTo(*choice->printer, hasSelection);
-    return true;
+    return printAndTell(box, *choice->printer, hasSelection);
 }
 
 } // namespace vb

@@ -60,8 +60,10 @@ public:
     };
 
     // Prints the whole content, or only the selection when selectionOnly is set
-    // and there is one.
-    void printTo(QPrinter& printer, bool selectionOnly) const;
+    // and there is one. A file printed to is replaced only once it is written
+    // whole; when it cannot be, the old file is kept and false is returned with
+    // error (when given) saying why.
+    bool printTo(QPrinter& printer, bool selectionOnly, QString* error = nullptr) const;
     // What printTo() prints for a selection: a copy of the document that holds
     // only the selected text, with the box's fonts and formats.
     std::unique_ptr<QTextDocument> selectionDocument() const;
@@ -97,10 +99,12 @@ private:
 };
 
 // Prints the whole box to the default printer without a dialog. With no printer
-// installed, the user is told and false is returned.
+// installed, or a file printed to that could not be written, the user is told
+// and false is returned.
 bool printToDefaultPrinter(const RichTextBox& box);
 // Shows the print dialog and prints the selection when there is one, else all.
-// Cancel prints nothing. Returns whether something was printed.
+// Cancel prints nothing; a file printed to that could not be written is told.
+// Returns whether something was printed.
 bool printWithDialog(const RichTextBox& box);
 
 } // namespace vb

@@ -1,5 +1,6 @@
 #include "common/recordfile.h"
 #include "common/savefile.h"
+#include "platform/processsetup.h"
 #include "support/child_process.h"
 
 #include <QDir>
@@ -49,6 +50,7 @@ TEST(SaveFile, AFailedWriteKeepsTheOldBytesAndSaysWhy) {
         for (qsizetype size : {100, 20000, 300000}) {
             writeRaw(path, "old");
             const int code = runInChild([&] {
+                vb::prepareProcess();
                 limitFileSize(16);
                 QString error;
                 if (w.write(path, size, &error))
@@ -68,6 +70,7 @@ TEST(SaveFile, AWriteWithinTheLimitReplacesTheOldFile) {
     const QString path = dir.filePath(QStringLiteral("old.rtf"));
     writeRaw(path, "old");
     const int code = runInChild([&] {
+        vb::prepareProcess();
         limitFileSize(1000);
         return savefile::writeAtomically(path, QByteArray(1000, 'n')) ? 0 : 1;
     });

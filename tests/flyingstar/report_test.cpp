@@ -4,6 +4,7 @@
 #include "flyingstar/rtfwriter.h"
 #include "platform/controls.h"
 #include "platform/filedialog.h"
+#include "platform/processsetup.h"
 #include "platform/richtextbox.h"
 #include "shell/modrtb.h"
 #include "support/child_process.h"
@@ -188,6 +189,7 @@ TEST_F(FlyingStarReport, AWriteThatFailsPartWayKeepsTheOldReport) {
     }
     sv.saveAnswers.push_back(path);
     const int code = runInChild([&] {
+        vb::prepareProcess();
         limitFileSize(64);
         r.cmdSave->click();
         if (sv.messages.size() != 1 || sv.messages[0].icon != vb::MsgIcon::Critical)

@@ -9,6 +9,7 @@
 #include "common/recordfile.h"
 #include "shell/frmmain.h"
 #include "shell/modhelp.h"
+#include "platform/processsetup.h"
 #include "platform/richtextbox.h"
 #include "support/child_process.h"
 #include "support/scripted_services.h"
@@ -291,6 +292,7 @@ TEST_F(NineStarKiWindows, AWriteThatFailsPartWayKeepsTheOldRecord) {
         static_cast<vb::Form&>(w).Unload();
     });
     const int code = runInChild([&] {
+        vb::prepareProcess();
         limitFileSize(old.size());
         vb::Forms::get<frm9StarKiAstrologyDisplay>().findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
         if (sv.messages.size() != 1 || sv.messages[0].icon != vb::MsgIcon::Critical)

@@ -127,6 +127,7 @@ TEST_F(ChartPicture, AFailedFinalWriteIsReportedAndLeavesNoFile) {
     QImage tiny(4, 4, QImage::Format_RGB32);
     tiny.fill(QColor(120, 40, 200));
     const int code = runInChild([&] {
+        vb::prepareProcess();
         limitFileSize(300);
         const SaveOutcome out = SaveChartPicture(tiny, folder + QStringLiteral("/Anna.jpg"));
         if (!out.path.isEmpty())

@@ -1,7 +1,6 @@
 #include "support/child_process.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,7 +24,6 @@ int runInChild(const std::function<int()>& body, unsigned guardSeconds) {
 }
 
 void limitFileSize(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;

@@ -10,6 +10,7 @@
 // guard ends a child that is still running after guardSeconds.
 int runInChild(const std::function<int()>& body, unsigned guardSeconds = 60);
 
-// For the calling process: files can grow to at most bytes, and a write past that
-// fails with EFBIG instead of ending the process.
+// For the calling process: files can grow to at most bytes. A write past that
+// raises SIGXFSZ, which ends the process unless it ignores the signal as the
+// program does from its start (vb::prepareProcess()).
 void limitFileSize(rlim_t bytes);

@@ -57,7 +57,11 @@ std::optional<QString> ScriptedServices::saveFileDialog(const vb::FileDialogRequ
 
 std::shared_ptr<QPrinter> ScriptedServices::pdfPrinter() {
     auto printer = std::make_shared<QPrinter>(QPrinter::ScreenResolution);
-    const QString file = tempPath(QStringLiteral("print-%1.pdf").arg(++printerCount_));
+    QString file = tempPath(QStringLiteral("print-%1.pdf").arg(++printerCount_));
+    if (!printFiles.empty()) {
+        file = printFiles.front();
+        printFiles.pop_front();
+    }
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(file);
     printedFiles.push_back(file);

@@ -31,6 +31,9 @@ public:
     std::deque<std::optional<QString>> openAnswers, saveAnswers;
     std::deque<bool> printDialogAnswers;   // true: print; false: Cancel
     bool printSelectionOnly = false;
+    // The files the next printers write to ("Print to File"); when none is
+    // queued, a new print-N.pdf in the temporary folder.
+    std::deque<QString> printFiles;
     bool hasDefaultPrinter = true;
     std::deque<float> randomValues;
     QDate todayValue = QDate(2026, 6, 15);

@@ -1,0 +1,131 @@
+#include "platform/printfile.h"
+#include "platform/processsetup.h"
+#include "platform/richtextbox.h"
+#include "support/child_process.h"
+#include "support/scripted_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+// Files may grow to this many bytes on the "full disk"; a printed report is larger.
+constexpr rlim_t FullDiskLimit = 2048;
+
+const struct {
+    const char* label;
+    bool (*print)(const vb::RichTextBox&);
+} PrintPaths[] = {{"print dialog", vb::printWithDialog}, {"default printer", vb::printToDefaultPrinter}};
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+class PrintToFile : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        for (int i = 0; i < 40; ++i)
+            box.setSelText(QStringLiteral("Line %1 of the report\r\n").arg(i));
+    }
+    // Everything in the folder printed into, hidden files included.
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    vb::RichTextBox box;
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("report.pdf"));
+};
+
+} // namespace
+
+// Printing to a file on a full disk (a file-size limit in a child that starts as
+// the program does) keeps the old file byte for byte, leaves no temporary file
+// and tells the user; the program lives on.
+TEST_F(PrintToFile, AFullDiskKeepsTheOldFileAndTellsTheUser) {
+    const QByteArray old = "%PDF-1.4\n% the old report\n%%EOF\n";
+    for (const auto& path : PrintPaths) {
+        writeRaw(target, old);
+        sv.printFiles = {target};
+        const int code = runInChild([&] {
+            vb::prepareProcess();
+            limitFileSize(FullDiskLimit);
+            if (path.print(box))
+                return 1;
+            if (sv.messages.size() != 1 || sv.messages[0].icon != vb::MsgIcon::Critical)
+                return 2;
+            return sv.messages[0].text.startsWith(QStringLiteral("The report could not be printed to ") + target +
+                                                  QStringLiteral(".\r"))
+                       ? 0
+                       : 3;
+        });
+        EXPECT_EQ(code, 0) << path.label;
+        EXPECT_EQ(contents(target), old) << path.label;
+        EXPECT_EQ(files(), QStringList{QStringLiteral("report.pdf")}) << path.label;
+    }
+}
+
+TEST_F(PrintToFile, APrintReplacesTheOldFileWholeAndKeepsItsPermissions) {
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    for (const auto& path : PrintPaths) {
+        writeRaw(target, "old");
+        ASSERT_TRUE(QFile::setPermissions(target, owner));
+        sv.printFiles = {target};
+        EXPECT_TRUE(path.print(box)) << path.label;
+        const QByteArray pdf = contents(target);
+        EXPECT_TRUE(pdf.startsWith("%PDF-")) << path.label;
+        EXPECT_TRUE(pdf.endsWith("%%EOF\n")) << path.label;
+        EXPECT_GT(pdf.size(), qsizetype(FullDiskLimit)) << path.label;
+        const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        EXPECT_EQ(QFile::permissions(target) & ~user, owner) << path.label;
+        EXPECT_EQ(files(), QStringList{QStringLiteral("report.pdf")}) << path.label;
+    }
+    EXPECT_TRUE(sv.messages.empty()) << sv.messageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(PrintToFile, AFolderThatIsMissingIsTold) {
+    const QString missing = dir.filePath(QStringLiteral("gone/report.pdf"));
+    sv.printFiles = {missing};
+    EXPECT_FALSE(vb::printWithDialog(box));
+    ASSERT_EQ(sv.messages.size(), 1u);
+    EXPECT_EQ(sv.messages[0].icon, vb::MsgIcon::Critical);
+    EXPECT_TRUE(sv.messages[0].text.startsWith(QStringLiteral("The report could not be printed to ") + missing));
+    EXPECT_TRUE(files().isEmpty());
+}
+
+// A printed PDF counts as whole; losing, adding or cutting any bytes is seen.
+TEST_F(PrintToFile, OnlyAnUndamagedPdfCountsAsWhole) {
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(target);
+    ASSERT_TRUE(box.printTo(printer, false));
+    const QByteArray pdf = contents(target);
+    ASSERT_TRUE(vb::isWholePdf(pdf));
+
+    const qsizetype xref = pdf.lastIndexOf("\nxref\n") + 1;
+    ASSERT_GT(xref, 100);
+    const struct {
+        const char* label;
+        QByteArray bytes;
+    } damaged[] = {
+        {"empty", QByteArray()},
+        {"cut at the size limit", pdf.first(FullDiskLimit)},
+        {"cut before the end mark", pdf.first(pdf.size() - 6)},
+        {"cut inside the table", pdf.first(xref + 40)},
+        {"a byte lost in the first object", QByteArray(pdf).remove(20, 1)},
+        {"a byte lost in the middle", QByteArray(pdf).remove(pdf.size() / 2, 1)},
+        {"a byte lost before the table", QByteArray(pdf).remove(xref - 2, 1)},
+        {"a byte added in the middle", QByteArray(pdf).insert(pdf.size() / 2, 'x')},
+        {"a block written twice", pdf.first(xref / 2) + pdf.sliced(xref / 2 - 512)},
+    };
+    for (const auto& d : damaged)
+        EXPECT_FALSE(vb::isWholePdf(d.bytes)) << d.label;
+}
