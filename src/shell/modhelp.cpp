@@ -10,10 +10,14 @@ namespace {
 
 const QString DefaultSiteBaseUrl = QStringLiteral("https://www.skyloom-astrology.example");
 
+// Longest host name taken. The labels that name the site show it on one line, and the
+// main window grows with them: 64 characters still fit a screen 1280 pixels wide.
+constexpr qsizetype MaxHostLength = 64;
+
 // A host name of letters, digits and hyphens: labels of 1 to 63 characters that neither
-// begin nor end with a hyphen, 253 characters at most in all.
+// begin nor end with a hyphen, MaxHostLength characters at most in all.
 bool isHostName(QStringView host) {
-    if (host.isEmpty() || host.size() > 253)
+    if (host.isEmpty() || host.size() > MaxHostLength)
         return false;
     for (QStringView label : host.split(QLatin1Char('.'))) {
         if (label.isEmpty() || label.size() > 63 || label.front() == QLatin1Char('-') ||

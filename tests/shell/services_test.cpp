@@ -54,7 +54,7 @@ TEST_F(ShellServices, SiteBaseUrlSettingIsUsedWhenItIsAWebAddress) {
 // would open, gives the built-in base, so labels and links always name the same host.
 TEST_F(ShellServices, SiteBaseUrlIsSchemeHostAndPortOnly) {
     const QString label63(63, QLatin1Char('a'));
-    const QString host253 = QStringList{label63, label63, label63, QString(61, QLatin1Char('b'))}.join(QLatin1Char('.'));
+    const QString host64 = QStringLiteral("www.") + QString(52, QLatin1Char('h')) + QStringLiteral(".example");
     const struct {
         QString setting;
         QString base;  // empty: the built-in base
@@ -63,7 +63,8 @@ TEST_F(ShellServices, SiteBaseUrlIsSchemeHostAndPortOnly) {
         {QStringLiteral("http://mirror.example.net:8080"), QStringLiteral("http://mirror.example.net:8080")},
         {QStringLiteral("HTTPS://Mirror.Example.NET/"), QStringLiteral("https://mirror.example.net")},
         {QStringLiteral("https://localhost:65535"), QStringLiteral("https://localhost:65535")},
-        {QStringLiteral("https://") + host253, QStringLiteral("https://") + host253},
+        {QStringLiteral("https://") + host64, QStringLiteral("https://") + host64},
+        {QStringLiteral("http://") + label63, QStringLiteral("http://") + label63},
         {QStringLiteral("https://www.skyloom-astrology.example@evil.example"), {}},
         {QStringLiteral("https://user:pass@mirror.example.net"), {}},
         {QStringLiteral("https://mirror.example.net/path"), {}},
@@ -72,8 +73,9 @@ TEST_F(ShellServices, SiteBaseUrlIsSchemeHostAndPortOnly) {
         {QStringLiteral("https://mirror.example.net?page=x"), {}},
         {QStringLiteral("https://mirror.example.net#top"), {}},
         {QStringLiteral("https://mirror.example.net\\evil.example"), {}},
-        {QStringLiteral("https://") + host253 + QStringLiteral("c"), {}},
-        {QStringLiteral("https://") + label63 + QStringLiteral("a.example"), {}},
+        {QStringLiteral("https://") + host64 + QStringLiteral("s"), {}},
+        {QStringLiteral("https://") + QStringList(4, label63).join(QLatin1Char('.')), {}},
+        {QStringLiteral("https://") + label63 + QStringLiteral("a"), {}},
         {QStringLiteral("https://-mirror.example.net"), {}},
         {QStringLiteral("https://mirror..example.net"), {}},
         {QStringLiteral("https://mirror.example.net."), {}},
