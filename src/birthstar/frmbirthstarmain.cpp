@@ -136,6 +136,8 @@ frmBirthStarMain::frmBirthStarMain() {
     place->addWidget(txtMState, 1, 1);
     place->addWidget(plainLabel(QStringLiteral("Country"), central, txtMCountry), 2, 0);
     place->addWidget(txtMCountry, 2, 1);
+    for (QLineEdit* box : {txtName, txtMCity, txtMState, txtMCountry})
+        vb::dropControlCharacters(box);
     column->addLayout(place);
 
     auto button = [&](const QString& name, const QString& caption) {

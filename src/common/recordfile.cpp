@@ -1,6 +1,7 @@
 #include "common/recordfile.h"
 #include "common/savefile.h"
 #include "common/textcodec.h"
+#include "platform/controls.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,15 +15,6 @@
 
 namespace record {
 namespace {
-
-QString withoutControls(const QString& f) {
-    QString clean;
-    clean.reserve(f.size());
-    for (QChar c : f)
-        if (c.unicode() >= 32 && c.unicode() != 127)
-            clean.append(c);
-    return clean;
-}
 
 // At most limit bytes from the start of a regular file; nullopt for anything else.
 // The type is checked on the opened file, and the open never waits (a FIFO).
@@ -73,14 +65,14 @@ void appendLine(QByteArray& out, const QString& clean) {
 QByteArray encode(const QStringList& fields) {
     QByteArray out;
     for (const QString& f : fields)
-        appendLine(out, withoutControls(f));
+        appendLine(out, vb::withoutControlCharacters(f));
     return out;
 }
 
 bool write(const QString& path, const QStringList& fields, QString* error) {
     QByteArray out;
     for (const QString& f : fields) {
-        const QString clean = withoutControls(f);
+        const QString clean = vb::withoutControlCharacters(f);
         if (clean.size() > MaxFieldLength) {
             if (error)
                 *error = QStringLiteral("A field is longer than %1 characters.").arg(MaxFieldLength);
@@ -110,7 +102,9 @@ std::optional<QStringList> read(const QString& path, int maxLines) {
             ++end;
         if (end - pos > MaxLineBytes)
             return std::nullopt;
-        const QString text = codec::decodeText(data->mid(pos, end - pos));
+        // Control characters are dropped as the writer drops them, so a name read back can
+        // neither start another line where it is shown nor change when it is saved again.
+        const QString text = vb::withoutControlCharacters(codec::decodeText(data->mid(pos, end - pos)));
         if (text.size() > MaxFieldLength)
             return std::nullopt;
         lines << text;

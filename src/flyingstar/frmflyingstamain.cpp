@@ -49,6 +49,7 @@ frmFlyingStaMain::frmFlyingStaMain() {
     nameRow->addWidget(txtFirstName, 1);
     column->addLayout(nameRow);
     vb::onKeyPress(txtFirstName, [this](int& key) { txtFirstName_KeyPress(key); });
+    vb::dropControlCharacters(txtFirstName);
 
     auto* yearFrame = new QGroupBox(QStringLiteral("Input the Year when your house was built"), central);
     yearFrame->setObjectName(QStringLiteral("Frame1"));

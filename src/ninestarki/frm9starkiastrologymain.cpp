@@ -64,6 +64,7 @@ frm9StarKiAstrologyMain::frm9StarKiAstrologyMain() {
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
     vb::setTextLimit(txtName, record::MaxFieldLength);
+    vb::dropControlCharacters(txtName);
     auto* nameLabel = new QLabel(QStringLiteral("Name"), fraDetails);
     nameLabel->setBuddy(txtName);
     form->addRow(nameLabel, txtName);

@@ -14,6 +14,8 @@
 #include <QStylePainter>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace vb {
 
 QString arrayName(const QString& name, int index) {
@@ -329,6 +331,33 @@ void setTextLimit(QLineEdit* box, int length) {
             box->setText(whole);
             box->setCursorPosition(cursor - removedBeforeCursor);
         }
+    });
+}
+
+bool isControlCharacter(QChar c) {
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+QString withoutControlCharacters(const QString& text) {
+    QString clean;
+    clean.reserve(text.size());
+    for (QChar c : text)
+        if (!isControlCharacter(c))
+            clean.append(c);
+    return clean;
+}
+
+void dropControlCharacters(QLineEdit* box) {
+    // The box, not the signal: a correction made while handling textEdited is followed by
+    // textChanged with the uncorrected text.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        const QString text = box->text();
+        if (std::none_of(text.begin(), text.end(), isControlCharacter))
+            return;
+        const int cursor = qBound(0, box->cursorPosition(), int(text.size()));
+        const int keptBeforeCursor = int(withoutControlCharacters(text.left(cursor)).size());
+        box->setText(withoutControlCharacters(text));
+        box->setCursorPosition(keptBeforeCursor);
     });
 }
 

@@ -118,6 +118,15 @@ bool setListText(QComboBox* list, const QString& text);
 // and removes the half of a character that an insertion cut at the limit leaves.
 void setTextLimit(QLineEdit* box, int length);
 
+// Control characters (C0, DEL and C1) and the line and paragraph separators: characters
+// that would break a name onto another line, or hide in it, wherever it is shown or kept.
+bool isControlCharacter(QChar c);
+QString withoutControlCharacters(const QString& text);
+
+// Keeps control characters out of a text box however they come in: typed, pasted,
+// dropped, or set by the program. The cursor stays after the same kept character.
+void dropControlCharacters(QLineEdit* box);
+
 // Adds a menu item with an objectName and a handler.
 QAction* addMenuItem(QMenu* menu, const QString& objectName, const QString& caption,
                      std::function<void()> handler);

@@ -13,7 +13,8 @@ public:
     enum class Result {
         Taken,          // this process holds the lock now
         HeldElsewhere,  // another process holds it
-        Unavailable,    // the lock file cannot be opened
+        Unavailable,    // no usable lock file: it cannot be opened or made, or it is a
+                        // symbolic link, no regular file, or another user's file
     };
 
     InstanceLock() = default;
@@ -21,8 +22,9 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
-    // Tries once, without waiting. path is in the file system's encoding. The descriptor is
-    // not inherited by programs this process starts.
+    // Tries once, without waiting. path is in the file system's encoding; the file is made
+    // (mode 0600) when missing, never through a symbolic link. The descriptor is not
+    // inherited by programs this process starts.
     Result tryLock(const QByteArray& path);
     bool isHeld() const { return fd_ >= 0; }
     void unlock();
@@ -30,5 +32,9 @@ public:
 private:
     int fd_ = -1;
 };
+
+// Makes the folder, and each missing folder above it, with mode 0700; an existing folder is
+// left as it is. path is in the file system's encoding. Whether the folder is there now.
+bool makePrivateFolder(const QByteArray& path);
 
 } // namespace vb

@@ -2,12 +2,12 @@
 #include "platform/filedialog.h"
 #include "platform/forms.h"
 #include "platform/instancelock.h"
+#include "platform/settings.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +18,6 @@
 #include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace vb {
@@ -206,18 +205,18 @@ float QtServices::rnd() {
     return float(generator().bounded(1u << 24)) / float(1u << 24);
 }
 
+QString instanceLockPath() {
+    return settingsFolder() + QLatin1Char('/') + appExeName() + QStringLiteral(".lock");
+}
+
 bool QtServices::previousInstance() {
     static InstanceLock lock;  // held until the process ends
     if (lock.isHeld())
         return false;
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    QDir().mkpath(dir);
+    makePrivateFolder(QFile::encodeName(settingsFolder()));
     // Only a lock that another copy holds refuses the start; a lock file that cannot be
-    // made at all says nothing about other copies.
-    return lock.tryLock(QFile::encodeName(dir + QStringLiteral("/skyloom-star-astrology.lock"))) ==
-           InstanceLock::Result::HeldElsewhere;
+    // had at all says nothing about other copies.
+    return lock.tryLock(QFile::encodeName(instanceLockPath())) == InstanceLock::Result::HeldElsewhere;
 }
 
 void QtServices::runModal(QWidget& window) {

@@ -72,7 +72,9 @@ public:
     virtual void randomize() = 0;          // seed from the clock
     virtual float rnd() = 0;               // uniform, 0 <= r < 1
 
-    virtual bool previousInstance() = 0;   // another copy of the program is running
+    // Another copy of the program is running. A lock that cannot be had at all never
+    // refuses the start.
+    virtual bool previousInstance() = 0;
 
     // Runs a modal window: returns once the window is hidden or unloaded.
     virtual void runModal(QWidget& window) = 0;
@@ -89,6 +91,10 @@ void setServices(Services* s);
 
 // Only http and https addresses may be handed to the browser.
 bool isWebAddress(const QString& address);
+
+// The single-copy lock file: beside the settings file, so one per user, whatever the
+// environment.
+QString instanceLockPath();
 
 // The real implementation over Qt.
 class QtServices : public Services {

@@ -28,4 +28,10 @@ QString appExeName() {
     return QFileInfo(path).completeBaseName();
 }
 
+QString settingsFolder() {
+    const QString app = appExeName();
+    const QSettings s(QSettings::IniFormat, QSettings::UserScope, app, app);
+    return QFileInfo(s.fileName()).absolutePath();
+}
+
 } // namespace vb

@@ -12,5 +12,7 @@ void SaveSetting(const QString& appName, const QString& section, const QString& 
                  const QString& value);
 // The executable's file name without its extension.
 QString appExeName();
+// The folder of this program's settings file (the one appExeName() names), per user.
+QString settingsFolder();
 
 } // namespace vb

@@ -7,15 +7,69 @@
 namespace modHelp {
 
 namespace {
+
 const QString DefaultSiteBaseUrl = QStringLiteral("https://www.skyloom-astrology.example");
+
+// Longest host name taken. The labels that name the site show it on one line, and the
+// main window grows with them: 64 characters still fit a screen 1280 pixels wide.
+constexpr qsizetype MaxHostLength = 64;
+
+// A host name of letters, digits and hyphens: labels of 1 to 63 characters that neither
+// begin nor end with a hyphen, MaxHostLength characters at most in all.
+bool isHostName(QStringView host) {
+    if (host.isEmpty() || host.size() > MaxHostLength)
+        return false;
+    for (QStringView label : host.split(QLatin1Char('.'))) {
+        if (label.isEmpty() || label.size() > 63 || label.front() == QLatin1Char('-') ||
+            label.back() == QLatin1Char('-'))
+            return false;
+        for (QChar c : label)
+            if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(c >= QLatin1Char('a') && c <= QLatin1Char('z')) &&
+                !(c >= QLatin1Char('A') && c <= QLatin1Char('Z')) && c != QLatin1Char('-'))
+                return false;
+    }
+    return true;
 }
 
-QString SiteBaseUrl() {
-    QString v = vb::GetSetting(vb::appExeName(), QStringLiteral("Settings"),
-                               QStringLiteral("SiteBaseUrl"));
-    while (v.endsWith(QLatin1Char('/')))
+// "http" or "https", "://", a host name and an optional port (1 to 65535), and at most
+// one "/" after them: the base in lower case with the port as a plain number, or the
+// empty text for anything else (user info, a path, a query, a fragment...).
+QString siteBase(const QString& value) {
+    QStringView v(value);
+    if (v.endsWith(QLatin1Char('/')))
         v.chop(1);
-    return vb::isWebAddress(v) ? v : DefaultSiteBaseUrl;
+    const qsizetype sep = v.indexOf(QLatin1String("://"));
+    if (sep < 0)
+        return QString();
+    const QString scheme = v.left(sep).toString().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return QString();
+    QStringView host = v.mid(sep + 3);
+    QString port;
+    if (const qsizetype colon = host.indexOf(QLatin1Char(':')); colon >= 0) {
+        const QStringView digits = host.mid(colon + 1);
+        host = host.left(colon);
+        if (digits.isEmpty() || digits.size() > 5)
+            return QString();
+        for (QChar c : digits)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return QString();
+        const int number = digits.toInt();
+        if (number < 1 || number > 65535)
+            return QString();
+        port = QLatin1Char(':') + QString::number(number);
+    }
+    if (!isHostName(host))
+        return QString();
+    return scheme + QStringLiteral("://") + host.toString().toLower() + port;
+}
+
+} // namespace
+
+QString SiteBaseUrl() {
+    const QString v = siteBase(vb::GetSetting(vb::appExeName(), QStringLiteral("Settings"),
+                                              QStringLiteral("SiteBaseUrl")));
+    return v.isEmpty() ? DefaultSiteBaseUrl : v;
 }
 
 QString SiteAddress() {

@@ -5,8 +5,9 @@
 
 namespace modHelp {
 
-// The base address of the maker's site (scheme and host, no trailing slash),
-// from the setting "SiteBaseUrl", with a built-in default.
+// The base address of the maker's site (scheme and host, no trailing slash), from the
+// setting "SiteBaseUrl": an http or https address of a host name and an optional port,
+// nothing more; any other value gives the built-in default.
 QString SiteBaseUrl();
 // SiteBaseUrl without its scheme, as the promotional labels show it.
 QString SiteAddress();

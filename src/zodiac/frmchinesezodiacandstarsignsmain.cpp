@@ -55,6 +55,7 @@ frmChineseZodiacAndStarSignsMain::frmChineseZodiacAndStarSignsMain() {
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
     vb::setTextLimit(txtName, record::MaxFieldLength);
+    vb::dropControlCharacters(txtName);
     Label1->setBuddy(txtName);
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(txtName, 0, 1, 1, 3);

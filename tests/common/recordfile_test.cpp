@@ -37,6 +37,22 @@ TEST(RecordFile, RoundTripAndShortRecords) {
     EXPECT_FALSE(record::read(dir.filePath(QStringLiteral("missing")), 4));
 }
 
+// The reader drops what the writer drops: a stored 0x10 (a CR once decoded) or any other
+// control character never comes back, and the length is judged without them.
+TEST(RecordFile, ControlCharactersAreDroppedWhenRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dirty.nsk"));
+    const QString dirty = QStringLiteral("Ann\rDate of Birth: 1 January 2050\t\x7F" "\u0085\u2028\u2029!");
+    const QString clean = QStringLiteral("AnnDate of Birth: 1 January 2050!");
+    ASSERT_TRUE(codec::encodeBytes(dirty.toUtf8()).contains('\x10'));
+    const QString full = QString(record::MaxFieldLength, QLatin1Char('n'));
+    writeRaw(path, codec::encodeBytes(dirty.toUtf8()) + "\r\n" + codec::encodeBytes((full + u'\t').toUtf8()) + "\r\n");
+    const auto lines = record::read(path, 2);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, (QStringList{clean, full}));
+    EXPECT_EQ(record::encode(*lines), record::encode({dirty, full}));  // saved again unchanged
+}
+
 TEST(RecordFile, AcceptsCrLfCrAndLfLineEnds) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mixed"));

@@ -50,6 +50,62 @@ TEST_F(ShellServices, SiteBaseUrlSettingIsUsedWhenItIsAWebAddress) {
     EXPECT_EQ(modHelp::SiteBaseUrl(), Base);
 }
 
+// Only a scheme, a host and a port make the base: every other value, even one that a browser
+// would open, gives the built-in base, so labels and links always name the same host.
+TEST_F(ShellServices, SiteBaseUrlIsSchemeHostAndPortOnly) {
+    const QString label63(63, QLatin1Char('a'));
+    const QString host64 = QStringLiteral("www.") + QString(52, QLatin1Char('h')) + QStringLiteral(".example");
+    const struct {
+        QString setting;
+        QString base;  // empty: the built-in base
+    } rows[] = {
+        {QStringLiteral("https://mirror.example.net"), QStringLiteral("https://mirror.example.net")},
+        {QStringLiteral("http://mirror.example.net:8080"), QStringLiteral("http://mirror.example.net:8080")},
+        {QStringLiteral("HTTPS://Mirror.Example.NET/"), QStringLiteral("https://mirror.example.net")},
+        {QStringLiteral("https://localhost:65535"), QStringLiteral("https://localhost:65535")},
+        {QStringLiteral("https://") + host64, QStringLiteral("https://") + host64},
+        {QStringLiteral("http://") + label63, QStringLiteral("http://") + label63},
+        {QStringLiteral("https://www.skyloom-astrology.example@evil.example"), {}},
+        {QStringLiteral("https://user:pass@mirror.example.net"), {}},
+        {QStringLiteral("https://mirror.example.net/path"), {}},
+        {QStringLiteral("https://mirror.example.net//"), {}},
+        {QStringLiteral("https://mirror.example.net/") + QString(3000, QLatin1Char('p')), {}},
+        {QStringLiteral("https://mirror.example.net?page=x"), {}},
+        {QStringLiteral("https://mirror.example.net#top"), {}},
+        {QStringLiteral("https://mirror.example.net\\evil.example"), {}},
+        {QStringLiteral("https://") + host64 + QStringLiteral("s"), {}},
+        {QStringLiteral("https://") + QStringList(4, label63).join(QLatin1Char('.')), {}},
+        {QStringLiteral("https://") + label63 + QStringLiteral("a"), {}},
+        {QStringLiteral("https://-mirror.example.net"), {}},
+        {QStringLiteral("https://mirror..example.net"), {}},
+        {QStringLiteral("https://mirror.example.net."), {}},
+        {QStringLiteral("https://mirror.example.net:"), {}},
+        {QStringLiteral("https://mirror.example.net:0"), {}},
+        {QStringLiteral("https://mirror.example.net:65536"), {}},
+        {QStringLiteral("https://mirror.example.net:80:80"), {}},
+        {QStringLiteral("https://mirror.example.net:+80"), {}},
+        {QStringLiteral("https://[::1]"), {}},
+        {QStringLiteral("https://mirr%6Fr.example.net"), {}},
+        {QStringLiteral("https://m\u00EFrror.example.net"), {}},
+        {QStringLiteral(" https://mirror.example.net"), {}},
+        {QStringLiteral("https:///mirror.example.net"), {}},
+        {QStringLiteral("https://"), {}},
+        {QStringLiteral("ftp://mirror.example.net"), {}},
+        {QStringLiteral("mirror.example.net"), {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.setting.left(120).toStdString());
+        vb::SaveSetting(vb::appExeName(), QStringLiteral("Settings"), QStringLiteral("SiteBaseUrl"), r.setting);
+        const QString base = r.base.isEmpty() ? Base : r.base;
+        EXPECT_EQ(modHelp::SiteBaseUrl(), base);
+        EXPECT_EQ(modHelp::SiteAddress(), base.mid(base.indexOf(QStringLiteral("://")) + 3));
+        sv.openedUrls.clear();
+        modHelp::GoToHomePage();
+        ASSERT_EQ(sv.openedUrls.size(), 1u);
+        EXPECT_EQ(sv.openedUrls[0], base + QStringLiteral("/skyloom-free-star-astrology/ssd.php?page=home-page"));
+    }
+}
+
 TEST_F(ShellServices, UpdateReminderDayTable) {
     struct Row {
         const char* name;
