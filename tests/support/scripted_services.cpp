@@ -94,6 +94,10 @@ void ScriptedServices::clearClipboard() {
     ++clipboardClears;
 }
 
+void ScriptedServices::clearSelection() {
+    ++selectionClears;
+}
+
 QDate ScriptedServices::today() {
     return todayValue;
 }
