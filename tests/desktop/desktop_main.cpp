@@ -12,6 +12,12 @@ namespace {
 std::string g_unavailable;
 }
 
+// LeakSanitizer (sanitizer builds): what system libraries keep for the life of the
+// process is no leak of ours; here the session bus connection of Qt's xcb platform.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 const std::string& desktopUnavailable() {
     return g_unavailable;
 }

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTest>
@@ -96,6 +97,17 @@ TEST_F(FormsTest, ModalShowRunsThroughTheSeam) {
     EXPECT_TRUE(visibleInside);
     EXPECT_EQ(sv.modalRuns, 1);
     EXPECT_FALSE(vb::Forms::isLoaded<frmProbe>());
+}
+
+TEST_F(FormsTest, ModalWindowMayBeDestroyedBeforeItsModalRunEnds) {
+    QPointer<frmProbe> p = &vb::Forms::get<frmProbe>();
+    sv.modalScripts.push_back([](QWidget& w) {
+        static_cast<vb::Form&>(w).Unload();
+        // An event loop inside the run deletes the unloaded window.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    p->ShowModal();
+    EXPECT_TRUE(p.isNull());
 }
 
 TEST_F(FormsTest, EndingUnloadsEverythingOnceAndBringsNothingBack) {
