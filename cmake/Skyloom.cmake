@@ -21,12 +21,16 @@ function(skyloom_library)
   skyloom_warnings(${A_NAME})
 endfunction()
 
-# skyloom_test(NAME <name> SOURCES <files...> DEPS <targets...>)
-# One GoogleTest program, headless, each test discovered before it runs.
+# skyloom_test(NAME <name> SOURCES <files...> DEPS <targets...> [PLATFORM <qpa>])
+# One GoogleTest program, each test discovered before it runs; headless unless
+# PLATFORM names another Qt platform (a program for xcb starts its own display).
 function(skyloom_test)
-  cmake_parse_arguments(A "" "NAME;TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;TIMEOUT;PLATFORM" "SOURCES;DEPS" ${ARGN})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
+  endif()
+  if(NOT A_PLATFORM)
+    set(A_PLATFORM offscreen)
   endif()
   add_executable(${A_NAME} ${A_SOURCES})
   target_link_libraries(${A_NAME} PRIVATE skyloom_testsupport ${A_DEPS})
@@ -34,5 +38,5 @@ function(skyloom_test)
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT ${A_TIMEOUT}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SE_EPHE_PATH=")
+               ENVIRONMENT "QT_QPA_PLATFORM=${A_PLATFORM};SE_EPHE_PATH=")
 endfunction()

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -107,8 +108,10 @@ void Form::ShowModal() {
     if (Forms::ending() || unloaded_)
         return;
     modal_ = true;
+    const QPointer<Form> self(this);
     services().runModal(*this);
-    modal_ = false;
+    if (self)  // the modal run may have ended with the window destroyed
+        modal_ = false;
 }
 
 void Form::ShowModal(QWidget* owner) {

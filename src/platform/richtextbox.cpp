@@ -2,6 +2,7 @@
 #include "platform/printfile.h"
 #include "platform/services.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QTextBlock>
@@ -146,6 +147,11 @@ void RichTextBox::guard() {
         services().clearClipboard();
 }
 
+void RichTextBox::guardSelection() {
+    if (copyGuard_)
+        services().clearSelection();
+}
+
 void RichTextBox::mousePressEvent(QMouseEvent* e) {
     QTextEdit::mousePressEvent(e);
     emit MouseDown();
@@ -157,10 +163,21 @@ void RichTextBox::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* e) {
-    QTextEdit::mouseReleaseEvent(e);
+    QTextEdit::mouseReleaseEvent(e);  // puts a selection made with the mouse into the selection clipboard
+    guardSelection();
     emit MouseUp();
     if (e->button() == Qt::LeftButton)
         emit Click();
+}
+
+void RichTextBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTextEdit::mouseDoubleClickEvent(e);  // selects and offers the word under the mouse
+    guardSelection();
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* e) {
+    QTextEdit::keyPressEvent(e);  // select-all and selecting keys offer the selection
+    guardSelection();
 }
 
 namespace {

@@ -69,7 +69,10 @@ public:
     std::unique_ptr<QTextDocument> selectionDocument() const;
 
     // The copy guard: empties the clipboard on each of the box's Change, Click,
-    // MouseDown, MouseMove and MouseUp.
+    // MouseDown, MouseMove and MouseUp. Where the system has a selection clipboard,
+    // it also empties that after each mouse release, double click and key press
+    // that the box handled, as those put a selection of the box there; the
+    // selection itself stays shown.
     void setCopyGuard(bool on) { copyGuard_ = on; }
     bool copyGuard() const { return copyGuard_; }
 
@@ -85,9 +88,12 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void guard();
+    void guardSelection();
     void textChangedInBox();
     QTextCharFormat currentFormat_;
     std::vector<TextRun> runs_;

@@ -11,6 +11,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -18,7 +20,9 @@
 #include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSpacerItem>
 #include <QUrl>
+#include <algorithm>
 
 namespace vb {
 namespace {
@@ -110,14 +114,53 @@ std::unique_ptr<QMessageBox> makeMessageBox(const MessageBoxRequest& request, QW
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    // The box sizes itself to its layout's minimum: a row as wide as the frame
+    // needs for the title. Added last, as setting the icon or buttons redoes the layout.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(titleBarWidth(box->windowTitle()), 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     return box;
+}
+
+int titleBarWidth(const QString& title) {
+    // Window managers draw the title in a bold face about the size of the
+    // program's own text, beside square buttons about a line and a half high.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    const int button = fm.height() * 3 / 2;
+    return fm.horizontalAdvance(title) + 4 * button + 2 * fm.height();
+}
+
+KeptAboveWhileModal::KeptAboveWhileModal(QWidget& modal) : modal_(&modal) {
+    if (modal.windowFlags() & Qt::WindowStaysOnTopHint)
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    added_ = std::any_of(windows.begin(), windows.end(), [&modal](const QWidget* w) {
+        return w != &modal && w->isVisible() && !w->isMinimized() &&
+               (w->windowFlags() & Qt::WindowStaysOnTopHint);
+    });
+    if (added_)
+        modal.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+KeptAboveWhileModal::~KeptAboveWhileModal() {
+    // A window still shown keeps the hint: taking it off would hide the window.
+    if (added_ && modal_ && !modal_->isVisible())
+        modal_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
 }
 
 MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
     // Owned by the active window, so it opens over it, also over a window kept on
     // top; should that window go meanwhile, it takes the box with it.
     QPointer<QMessageBox> box = makeMessageBox(request, dialogOwner()).release();
-    const int answer = box->exec();
+    int answer;
+    {
+        const KeptAboveWhileModal above(*box);
+        answer = box->exec();
+    }
     delete box.data();
     switch (answer) {
     case QMessageBox::Yes: return MsgResult::Yes;
@@ -129,7 +172,11 @@ MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
 
 static std::optional<QString> runFileDialog(const FileDialogRequest& r, FileDialogKind kind) {
     QPointer<FileDialog> dialog = new FileDialog(dialogOwner(), r, kind);
-    const bool accepted = dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
+    bool accepted;
+    {
+        const KeptAboveWhileModal above(*dialog);
+        accepted = dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
+    }
     QString chosen = accepted ? dialog->selectedFiles().first() : QString();
     delete dialog.data();
     if (!accepted)
@@ -160,7 +207,11 @@ std::optional<PrintChoice> QtServices::printDialog(bool hasSelection) {
     dialog->setOptions(options);
     if (hasSelection)
         printer->setPrintRange(QPrinter::Selection);
-    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    bool accepted;
+    {
+        const KeptAboveWhileModal above(*dialog);
+        accepted = dialog->exec() == QDialog::Accepted && dialog;
+    }
     delete dialog.data();
     if (!accepted)
         return std::nullopt;
@@ -186,6 +237,12 @@ void QtServices::openUrl(const QString& address) {
 void QtServices::clearClipboard() {
     if (QClipboard* cb = QGuiApplication::clipboard())
         cb->clear();
+}
+
+void QtServices::clearSelection() {
+    QClipboard* cb = QGuiApplication::clipboard();
+    if (cb && cb->supportsSelection() && cb->ownsSelection())
+        cb->clear(QClipboard::Selection);
 }
 
 QDate QtServices::today() {
@@ -221,6 +278,7 @@ bool QtServices::previousInstance() {
 
 void QtServices::runModal(QWidget& window) {
     QPointer<QWidget> guard(&window);
+    const KeptAboveWhileModal above(window);
     window.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     auto* form = qobject_cast<Form*>(&window);

@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -12,7 +14,6 @@
 
 class QMessageBox;
 class QPrinter;
-class QWidget;
 
 namespace vb {
 
@@ -66,6 +67,9 @@ public:
     // Opens an address in the user's default browser; does not wait, reports nothing.
     virtual void openUrl(const QString& address) = 0;
     virtual void clearClipboard() = 0;
+    // Empties the selection clipboard (the X11 primary selection) where the system
+    // has one and what it holds came from this program.
+    virtual void clearSelection() = 0;
 
     virtual QDate today() = 0;
     virtual QDateTime now() = 0;
@@ -106,6 +110,7 @@ public:
     std::shared_ptr<QPrinter> defaultPrinter() override;
     void openUrl(const QString& address) override;
     void clearClipboard() override;
+    void clearSelection() override;
     QDate today() override;
     QDateTime now() override;
     void randomize() override;
@@ -124,8 +129,30 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt);
 // The window that owns a dialog or message box raised now: the active window,
 // or null when none of ours is active.
 QWidget* dialogOwner();
-// The message box QtServices shows for a request, owned by owner; not shown.
+// The message box QtServices shows for a request, owned by owner; not shown. It
+// is at least titleBarWidth() of its title wide.
 std::unique_ptr<QMessageBox> makeMessageBox(const MessageBoxRequest& request, QWidget* owner);
+// The width a window frame needs to show title whole beside its icon and its
+// minimize, maximize and close buttons.
+int titleBarWidth(const QString& title);
+
+// While it lives, a modal window shown while another window of ours is kept above
+// all others is kept above as well: else the window manager stacks it below that
+// window, out of sight, while it blocks every other window. Made before the
+// window is shown; when it ends, the hint the window had comes back.
+class KeptAboveWhileModal {
+public:
+    explicit KeptAboveWhileModal(QWidget& modal);
+    ~KeptAboveWhileModal();
+    KeptAboveWhileModal(const KeptAboveWhileModal&) = delete;
+    KeptAboveWhileModal& operator=(const KeptAboveWhileModal&) = delete;
+    // Whether the hint was added.
+    bool active() const { return added_; }
+
+private:
+    QPointer<QWidget> modal_;
+    bool added_ = false;
+};
 
 // Shows a message box with the application title.
 MsgResult MsgBox(const QString& text, MsgIcon icon = MsgIcon::None,

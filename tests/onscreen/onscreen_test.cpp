@@ -10,9 +10,12 @@
 #include "purplestar/display/frmpurplestarastrologymdi.h"
 #include "shell/frmmain.h"
 #include "shell/frmnagscreen2.h"
+#include "platform/services.h"
 #include "support/scripted_services.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -288,5 +291,40 @@ TEST_F(OnScreen, BirthStarResultShowsTabTitlesAndSideValuesWhole) {
                 << boxName << ": " << box->text().toStdString();
         }
         vb::Forms::unload<frmBirthStarDisplay>();
+    }
+}
+
+// A message box is at least as wide as its frame needs to show its whole title
+// (bold, as window managers draw it) beside an icon and three buttons, each a
+// square at least a line high with a little room around it; a title of the box's
+// own does the same.
+TEST_F(OnScreen, MessageBoxesAreWideEnoughForTheirWholeTitle) {
+    const struct {
+        const char* text;
+        const char* title;  // empty: the application title
+    } rows[] = {
+        {"Please Enter Your Name", ""},
+        {"OK", ""},
+        {"Saved.", "Skyloom Star Astrology: the saved reading could not be opened"},
+        {"No printer is installed, so the report cannot be printed. Install a printer and try again, "
+         "or save the reading to print it later.",
+         ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        vb::MessageBoxRequest request;
+        request.text = QLatin1String(row.text);
+        request.title = QLatin1String(row.title);
+        request.icon = vb::MsgIcon::Critical;
+        const auto box = vb::makeMessageBox(request, nullptr);
+        box->show();
+        QCoreApplication::processEvents();
+        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+        titleFont.setBold(true);
+        const QFontMetrics fm(titleFont);
+        const int needed = fm.horizontalAdvance(box->windowTitle()) + 4 * (fm.height() + 4);
+        EXPECT_GE(box->width(), needed) << box->windowTitle().toStdString();
+        EXPECT_GE(box->width(), vb::titleBarWidth(box->windowTitle()));
+        EXPECT_LE(box->frameGeometry().width(), area().width());
     }
 }

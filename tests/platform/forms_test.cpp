@@ -7,9 +7,11 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -95,6 +97,17 @@ TEST_F(FormsTest, ModalShowRunsThroughTheSeam) {
     EXPECT_TRUE(visibleInside);
     EXPECT_EQ(sv.modalRuns, 1);
     EXPECT_FALSE(vb::Forms::isLoaded<frmProbe>());
+}
+
+TEST_F(FormsTest, ModalWindowMayBeDestroyedBeforeItsModalRunEnds) {
+    QPointer<frmProbe> p = &vb::Forms::get<frmProbe>();
+    sv.modalScripts.push_back([](QWidget& w) {
+        static_cast<vb::Form&>(w).Unload();
+        // An event loop inside the run deletes the unloaded window.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    p->ShowModal();
+    EXPECT_TRUE(p.isNull());
 }
 
 TEST_F(FormsTest, EndingUnloadsEverythingOnceAndBringsNothingBack) {
@@ -269,6 +282,43 @@ TEST_F(FormsTest, RichTextBoxRunsAndCopyGuard) {
     QTest::mousePress(box.viewport(), Qt::LeftButton);
     QTest::mouseRelease(box.viewport(), Qt::LeftButton);
     EXPECT_EQ(sv.clipboardClears, 3);  // down, up and click
+}
+
+// Each way of selecting in a guarded box empties the selection clipboard; an
+// unguarded box empties nothing. (The desktop tests check it on a real X display.)
+TEST_F(FormsTest, CopyGuardEmptiesTheSelectionClipboardAfterEachWayOfSelecting) {
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> select;
+    } ways[] = {
+        {"mouse drag",
+         [](QWidget* v) {
+             QTest::mousePress(v, Qt::LeftButton, {}, QPoint(2, 5));
+             QTest::mouseMove(v, QPoint(120, 5));
+             QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(120, 5));
+         }},
+        {"double click", [](QWidget* v) { QTest::mouseDClick(v, Qt::LeftButton, {}, QPoint(10, 5)); }},
+        {"select all", [](QWidget* v) { QTest::keyClick(v->parentWidget(), Qt::Key_A, Qt::ControlModifier); }},
+    };
+    for (const bool guarded : {true, false}) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + (guarded ? ", guarded" : ", unguarded"));
+            vb::RichTextBox box;
+            box.setReadOnly(true);
+            box.setCopyGuard(guarded);
+            box.setSelText(QStringLiteral("Your Principal Number: 3 ,which reflects your overall nature."));
+            box.moveToEnd();
+            box.resize(400, 100);
+            box.show();
+            sv.selectionClears = 0;
+            way.select(box.viewport());
+            EXPECT_TRUE(box.textCursor().hasSelection());  // still shown
+            if (guarded)
+                EXPECT_GE(sv.selectionClears, 1);
+            else
+                EXPECT_EQ(sv.selectionClears, 0);
+        }
+    }
 }
 
 TEST_F(FormsTest, PrintingWithoutPrinterTellsTheUser) {

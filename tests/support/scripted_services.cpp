@@ -98,6 +98,10 @@ void ScriptedServices::clearClipboard() {
     ++clipboardClears;
 }
 
+void ScriptedServices::clearSelection() {
+    ++selectionClears;
+}
+
 QDate ScriptedServices::today() {
     return todayValue;
 }

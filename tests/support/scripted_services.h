@@ -21,6 +21,7 @@ public:
     std::vector<vb::FileDialogRequest> openRequests, saveRequests;
     std::vector<QString> openedUrls;
     int clipboardClears = 0;
+    int selectionClears = 0;
     int printDialogs = 0;
     int programEnds = 0;
     std::vector<QString> printedFiles;   // PDF files the printers wrote to
@@ -53,6 +54,7 @@ public:
     std::shared_ptr<QPrinter> defaultPrinter() override;
     void openUrl(const QString& address) override;
     void clearClipboard() override;
+    void clearSelection() override;
     QDate today() override;
     QDateTime now() override;
     void randomize() override {}

@@ -1,0 +1,307 @@
+// The program's windows on a real X display under a window manager: how the
+// window manager stacks modal windows, and what reaches the X selections.
+#include "desktop.h"
+#include "xsession.h"
+#include "ninestarki/frm9starkiastrologydisplay.h"
+#include "ninestarki/frm9starkiastrologymain.h"
+#include "ninestarki/frm9starkiastrologysave.h"
+#include "ninestarki/register.h"
+#include "platform/forms.h"
+#include "platform/richtextbox.h"
+#include "platform/services.h"
+#include "shell/frmnagscreen2.h"
+#include "shell/shellui.h"
+#include "support/scripted_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabBar>
+#include <QTimer>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Scripted services that show the real modal windows and use the real clipboards,
+// still recording the calls.
+class DesktopServices : public ScriptedServices {
+public:
+    vb::MsgResult messageBox(const vb::MessageBoxRequest& request) override {
+        messages.push_back(request);
+        return real.messageBox(request);
+    }
+    std::optional<QString> openFileDialog(const vb::FileDialogRequest& request) override {
+        openRequests.push_back(request);
+        return real.openFileDialog(request);
+    }
+    void runModal(QWidget& window) override {
+        ++modalRuns;
+        real.runModal(window);
+    }
+    void clearClipboard() override {
+        ScriptedServices::clearClipboard();
+        real.clearClipboard();
+    }
+    void clearSelection() override {
+        ScriptedServices::clearSelection();
+        real.clearSelection();
+    }
+    vb::QtServices real;
+};
+
+unsigned long xid(const QWidget* w) {
+    return static_cast<unsigned long>(w->window()->winId());
+}
+
+long place(const std::vector<unsigned long>& order, const QWidget* w) {
+    const auto it = std::find(order.begin(), order.end(), xid(w));
+    return it == order.end() ? -1 : long(it - order.begin());
+}
+
+std::string describe(const std::vector<unsigned long>& order) {
+    std::string out = "stacking, bottom to top:";
+    for (unsigned long id : order) {
+        QString name = QStringLiteral("?");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->testAttribute(Qt::WA_WState_Created) && xid(w) == id)
+                name = w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
+        out += " " + name.toStdString();
+    }
+    return out;
+}
+
+QWidget* shownModal() {
+    QWidget* m = QApplication::activeModalWidget();
+    return m && m->isVisible() ? m : nullptr;
+}
+
+class Desktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!desktopUnavailable().empty())
+            GTEST_SKIP() << "No X display with a window manager: " << desktopUnavailable();
+        const QStringList missing = missingTools();
+        if (!missing.isEmpty())
+            GTEST_SKIP() << "X tools not installed: " << missing.join(QLatin1Char(' ')).toStdString()
+                         << " (scripts/install-deps installs them)";
+        vb::setServices(&sv);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, sv.tempPath(QStringLiteral("settings")));
+        ninestarki::registerReading();
+    }
+    void TearDown() override {
+        if (IsSkipped())
+            return;
+        while (QWidget* m = shownModal())
+            m->close();
+        vb::Forms::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        vb::setServices(nullptr);
+    }
+
+    // Makes w the active window, as a click on it would.
+    static bool activate(QWidget* w) {
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(xid(w))});
+        return waitFor([w] { return activeWindow() == xid(w) && QApplication::activeWindow() == w->window(); });
+    }
+
+    // Whether w is on top of every other window, as the window manager stacks them.
+    static bool onTop(const QWidget* w, std::vector<unsigned long>& order) {
+        return waitFor([&] {
+            order = stackingOrder();
+            return !order.empty() && order.back() == xid(w);
+        });
+    }
+
+    // Runs check inside the modal loop that open() starts; a modal window the check
+    // leaves open is closed after it, so that open() returns.
+    static void whileModal(const std::function<void()>& open, const std::function<void()>& check) {
+        QTimer::singleShot(0, [check] {
+            check();
+            while (QWidget* m = shownModal())
+                m->close();
+        });
+        open();
+    }
+
+    DesktopServices sv;
+};
+
+// Drags the mouse with its left button across w, from one point to another
+// (w's coordinates), with the real pointer.
+void drag(QWidget* w, QPoint from, QPoint to) {
+    const QPoint a = w->mapToGlobal(from);
+    const QPoint b = w->mapToGlobal(to);
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(a.x()), QString::number(a.y()), QStringLiteral("mousedown"),
+             QStringLiteral("1"), QStringLiteral("mousemove"), QString::number((a.x() + b.x()) / 2),
+             QString::number((a.y() + b.y()) / 2), QStringLiteral("mousemove"), QString::number(b.x()),
+             QString::number(b.y()), QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+// What another program reads from an X selection ("primary" or "clipboard").
+QString selectionText(const char* selection) {
+    const auto out = runTool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                       QLatin1String(selection)});
+    return out ? QString::fromUtf8(*out) : QString();
+}
+
+// ---------------------------------------------------------------------------
+// Modal windows over the closing window.
+
+struct ModalCase {
+    const char* name;
+    // Opens the modal window from the input window; returns once it is closed.
+    std::function<void(frm9StarKiAstrologyMain&)> open;
+    const char* closingKey;  // closes the modal window when it has the keyboard
+};
+
+TEST_F(Desktop, ModalWindowsStandAboveTheClosingWindowAndTakeTheKeyboard) {
+    const ModalCase cases[] = {
+        {"About window",
+         [](frm9StarKiAstrologyMain& input) { input.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger(); },
+         "Return"},
+        {"open dialog", [](frm9StarKiAstrologyMain& input) { input.cmdOpen->click(); }, "Escape"},
+        {"message box",
+         [](frm9StarKiAstrologyMain& input) {
+             input.txtName->clear();
+             input.cmdProceed->click();
+         },
+         "Return"},
+    };
+    shell::showClosingWindow();
+    auto& closing = vb::Forms::get<frmNagScreen2>();
+    auto& input = vb::Forms::get<frm9StarKiAstrologyMain>();
+    input.Show();
+    std::vector<unsigned long> order;
+    ASSERT_TRUE(onTop(&closing, order)) << describe(order);
+
+    for (const ModalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(activate(&input));
+        bool checked = false;
+        whileModal([&] { c.open(input); },
+                   [&] {
+                       QPointer<QWidget> modal;
+                       ASSERT_TRUE(waitFor([&] { return (modal = shownModal()) != nullptr; }));
+                       std::vector<unsigned long> seen;
+                       EXPECT_TRUE(onTop(modal, seen)) << describe(seen);
+                       EXPECT_GT(place(seen, &closing), place(seen, &input)) << describe(seen);
+                       EXPECT_TRUE(waitFor([&] { return activeWindow() == xid(modal); }))
+                           << "active: " << activeWindow() << ", the modal window: " << xid(modal);
+                       // A key typed now goes to the modal window and closes it.
+                       runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(c.closingKey)});
+                       EXPECT_TRUE(waitFor([&] { return !modal || !modal->isVisible(); }));
+                       checked = true;
+                   });
+        EXPECT_TRUE(checked);
+        EXPECT_TRUE(onTop(&closing, order)) << "after it closed, " << describe(order);
+        EXPECT_TRUE(closing.isVisible());
+    }
+    // The About window was asked for, the open dialog cancelled, the name asked for.
+    EXPECT_EQ(sv.openRequests.size(), 1u);
+    EXPECT_EQ(sv.messageTexts(), QStringList{QStringLiteral("Please Enter Your Name")});
+}
+
+// ---------------------------------------------------------------------------
+// The copy guard and the X selections.
+
+// The Nine Star Ki result for a name and the default date.
+frm9StarKiAstrologyDisplay& showResult() {
+    auto& input = vb::Forms::get<frm9StarKiAstrologyMain>();
+    input.Show();
+    input.txtName->setText(QStringLiteral("Ada"));
+    input.cmdProceed->click();
+    return vb::Forms::get<frm9StarKiAstrologyDisplay>();
+}
+
+// Selects text in box with the real mouse and reads both selections from
+// another program; the box keeps its selection.
+void expectSelectionKeptFromOtherPrograms(vb::RichTextBox* box) {
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_TRUE(box->copyGuard());
+    ASSERT_FALSE(box->toPlainText().isEmpty());
+    QWidget* v = box->viewport();
+    drag(v, QPoint(8, 8), QPoint(v->width() - 16, std::min(v->height() - 8, 80)));
+    ASSERT_TRUE(waitFor([box] { return box->SelText().size() > 20; })) << "the drag selected nothing";
+    EXPECT_TRUE(waitFor([&] { return selectionText("primary").isEmpty() && selectionText("clipboard").isEmpty(); }))
+        << "primary: \"" << selectionText("primary").left(60).toStdString() << "\", clipboard: \""
+        << selectionText("clipboard").left(60).toStdString() << "\"";
+    EXPECT_TRUE(box->textCursor().hasSelection());
+}
+
+TEST_F(Desktop, ADragInAnUnguardedBoxReachesThePrimarySelection) {
+    // The reading side works: without the guard, another program reads the text.
+    vb::Form window;
+    auto* box = new vb::RichTextBox(&window);
+    window.setCentralWidget(box);
+    box->setReadOnly(true);
+    box->setSelText(QStringLiteral("Your Principal Number: 3 ,which reflects the energy you were born with."));
+    window.resize(600, 200);
+    window.show();
+    ASSERT_TRUE(activate(&window));
+    QWidget* v = box->viewport();
+    drag(v, QPoint(4, 8), QPoint(v->width() - 8, 12));
+    ASSERT_TRUE(waitFor([box] { return box->textCursor().hasSelection(); }));
+    const QString selected = box->textCursor().selectedText();
+    EXPECT_TRUE(waitFor([&] { return selectionText("primary") == selected; }))
+        << "selected \"" << selected.toStdString() << "\", primary \"" << selectionText("primary").toStdString()
+        << "\"";
+}
+
+TEST_F(Desktop, ResultBoxesKeepReportTextOutOfBothSelections) {
+    frm9StarKiAstrologyDisplay& result = showResult();
+    ASSERT_TRUE(activate(&result));
+    expectSelectionKeptFromOtherPrograms(result.RTBLoshu);
+    result.TS->setCurrentIndex(2);
+    ASSERT_TRUE(waitFor([&] { return result.RTB->isVisible(); }));
+    expectSelectionKeptFromOtherPrograms(result.RTB);
+}
+
+TEST_F(Desktop, SelectingByKeyboardOrDoubleClickKeepsReportTextOutOfThePrimarySelection) {
+    frm9StarKiAstrologyDisplay& result = showResult();
+    ASSERT_TRUE(activate(&result));
+    vb::RichTextBox* box = result.RTBLoshu;
+    const QPoint word = box->viewport()->mapToGlobal(QPoint(30, 12));
+    const struct {
+        const char* name;
+        QStringList xdotool;
+    } ways[] = {
+        {"double click", {QStringLiteral("mousemove"), QString::number(word.x()), QString::number(word.y()),
+                          QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                          QStringLiteral("1")}},
+        {"select all", {QStringLiteral("key"), QStringLiteral("ctrl+a")}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        box->setTextCursor(QTextCursor(box->document()));
+        box->setFocus();
+        runTool(QStringLiteral("xdotool"), way.xdotool);
+        ASSERT_TRUE(waitFor([box] { return box->textCursor().hasSelection(); }));
+        EXPECT_TRUE(waitFor([] { return selectionText("primary").isEmpty(); }))
+            << "primary: \"" << selectionText("primary").left(60).toStdString() << "\"";
+    }
+}
+
+TEST_F(Desktop, ReportBoxKeepsReportTextOutOfBothSelections) {
+    frm9StarKiAstrologyDisplay& result = showResult();
+    ASSERT_TRUE(activate(&result));
+    bool checked = false;
+    whileModal([&] { result.cmdSave->click(); },
+               [&] {
+                   ASSERT_TRUE(waitFor([] { return shownModal() != nullptr; }));
+                   auto* report = vb::Forms::find<frm9StarKiAstrologySave>();
+                   ASSERT_NE(report, nullptr);
+                   ASSERT_TRUE(waitFor([&] { return activeWindow() == xid(report); }));
+                   expectSelectionKeptFromOtherPrograms(report->RTB);
+                   checked = true;
+               });
+    EXPECT_TRUE(checked);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// A private X display for the tests that need a real window system: a virtual
+// X server with a window manager, and the X tools that look at it from outside.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+class XSession {
+public:
+    // Starts a virtual X server (1280 by 1024) on a free display and a window
+    // manager on it, and points DISPLAY there. On failure, reason() says why.
+    bool start();
+    // Ends what start() started.
+    void stop();
+    const std::string& reason() const { return reason_; }
+
+private:
+    bool startOnce();
+    pid_t server_ = -1;
+    pid_t manager_ = -1;
+    std::string reason_;
+};
+
+// The X tools the tests use, by name, that are not on the PATH.
+QStringList missingTools();
+
+// Runs an X tool to its end while this process goes on handling its events (the
+// tool may ask this process for a selection). Returns its standard output, or
+// nothing when it fails or takes longer than timeoutMs.
+std::optional<QByteArray> runTool(const QString& program, const QStringList& args, int timeoutMs = 5000);
+
+// The client windows from bottom to top, as the window manager stacks them.
+std::vector<unsigned long> stackingOrder();
+// The window the window manager has made active; 0 when none.
+unsigned long activeWindow();
+
+// Processes events until done() holds or timeoutMs passes; returns done().
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
