@@ -4,6 +4,13 @@
 // fill handled.
 // Goal: linear in the runs; 1600 runs with addresses under 50 ms.
 //
+// The report box as the user edits it: a paste of one long paragraph of web
+// addresses (0.125 to 1 MB) timed until its links are marked, and then one typed
+// key in the middle of an address of that paragraph, timed until the box has
+// settled again. The same box without link detection gives the cost of the text.
+// Goals: the paste linear in its size; a typed key in 1 MB under 50 ms more than
+// without detection.
+//
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise (e.g. xcb on a display).
 
 #include "platform/richtextbox.h"
@@ -12,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -63,6 +71,82 @@ BENCHMARK(BM_LinkDetectFill)
     ->ArgNames({"runs", "address", "fill", "detect"})
     ->ArgsProduct({{400, 1600}, {0, 1}, {0, 1}, {1}})
     ->Args({1600, 1, 1, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// One paragraph of web addresses, separated by spaces, of about chars characters.
+QString addressParagraph(int chars) {
+    QString text;
+    text.reserve(chars + 64);
+    for (int i = 0; text.size() < chars; ++i)
+        text += QStringLiteral("http://www.example.org/page/%1 ").arg(i);
+    return text;
+}
+
+// A shown report box the user may edit.
+struct EditedBox {
+    explicit EditedBox(bool detect) : detect_(detect) {
+        box.resize(640, 480);
+        box.show();
+        if (detect_)
+            modRTB::EnableUrlDetect(&box, &box);
+        settle();
+    }
+    ~EditedBox() {
+        if (detect_)
+            modRTB::DisableUrlDetect();
+    }
+    void paste(const QString& text) {
+        box.insertPlainText(text);
+        settle();
+    }
+    void key(int key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&box, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&box, &release);
+        settle();
+    }
+    vb::RichTextBox box;
+    bool detect_;
+};
+
+void BM_LinkDetectPaste(benchmark::State& state) {
+    const QString text = addressParagraph(int(state.range(0)));
+    EditedBox edited(state.range(1) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        edited.box.clearAll();
+        settle();
+        state.ResumeTiming();
+        edited.paste(text);
+        benchmark::DoNotOptimize(edited.box.document()->characterCount());
+    }
+    state.counters["chars"] = double(text.size());
+}
+BENCHMARK(BM_LinkDetectPaste)
+    ->ArgNames({"chars", "detect"})
+    ->ArgsProduct({{1 << 17, 1 << 18, 1 << 19, 1 << 20}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LinkDetectTypedKey(benchmark::State& state) {
+    const QString text = addressParagraph(int(state.range(0)));
+    EditedBox edited(state.range(1) != 0);
+    edited.paste(text);
+    // Inside the middle address, just after its "page/".
+    QTextCursor at = edited.box.textCursor();
+    at.setPosition(int(text.indexOf(QLatin1String("page/"), text.size() / 2)) + 5);
+    edited.box.setTextCursor(at);
+    for (auto _ : state) {
+        edited.key(Qt::Key_X, QStringLiteral("x"));
+        state.PauseTiming();
+        edited.key(Qt::Key_Backspace, QString());
+        state.ResumeTiming();
+    }
+    state.counters["chars"] = double(text.size());
+}
+BENCHMARK(BM_LinkDetectTypedKey)
+    ->ArgNames({"chars", "detect"})
+    ->ArgsProduct({{1 << 17, 1 << 18, 1 << 19, 1 << 20}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
