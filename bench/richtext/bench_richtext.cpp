@@ -7,7 +7,8 @@
 // The report box as the user edits it: a paste of one long paragraph of web
 // addresses (0.125 to 1 MB) timed until its links are marked, and then one typed
 // key in the middle of an address of that paragraph, timed until the box has
-// settled again. The same box without link detection gives the cost of the text.
+// settled again. The same box without link detection gives the cost of the text,
+// and with its addresses underlined by hand the cost of showing the links.
 // Goals: the paste linear in its size; a typed key in 1 MB under 50 ms more than
 // without detection.
 //
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -128,10 +131,34 @@ BENCHMARK(BM_LinkDetectPaste)
     ->ArgsProduct({{1 << 17, 1 << 18, 1 << 19, 1 << 20}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// Underlines every address of the box in blue by hand, as link detection shows
+// them: the box's text in the same formats, without detection.
+void markByHand(vb::RichTextBox& box) {
+    QTextDocument* doc = box.document();
+    QTextCharFormat link;
+    link.setFontUnderline(true);
+    link.setForeground(QColor(0, 0, 255));
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        b.layout()->clearLayout();
+        for (const modRTB::Link& l : modRTB::findLinks(b.text())) {
+            QTextCursor c(doc);
+            c.setPosition(b.position() + l.start);
+            c.setPosition(b.position() + l.start + l.length, QTextCursor::KeepAnchor);
+            c.mergeCharFormat(link);
+        }
+    }
+    edit.endEditBlock();
+    settle();
+}
+
 void BM_LinkDetectTypedKey(benchmark::State& state) {
     const QString text = addressParagraph(int(state.range(0)));
     EditedBox edited(state.range(1) != 0);
     edited.paste(text);
+    if (state.range(2) != 0)
+        markByHand(edited.box);
     // Inside the middle address, just after its "page/".
     QTextCursor at = edited.box.textCursor();
     at.setPosition(int(text.indexOf(QLatin1String("page/"), text.size() / 2)) + 5);
@@ -144,9 +171,15 @@ void BM_LinkDetectTypedKey(benchmark::State& state) {
     }
     state.counters["chars"] = double(text.size());
 }
+// detect 0: the same box without link detection; marked 1: with its addresses
+// underlined by hand, for the cost of laying out the links' formats.
 BENCHMARK(BM_LinkDetectTypedKey)
-    ->ArgNames({"chars", "detect"})
-    ->ArgsProduct({{1 << 17, 1 << 18, 1 << 19, 1 << 20}, {0, 1}})
+    ->ArgNames({"chars", "detect", "marked"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int chars : {1 << 17, 1 << 18, 1 << 19, 1 << 20})
+            for (auto [detect, marked] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}})
+                b->Args({chars, detect, marked});
+    })
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
