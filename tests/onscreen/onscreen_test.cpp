@@ -8,21 +8,48 @@
 #include "birthstar/nakshatrainformation.h"
 #include "shell/frmmain.h"
 #include "shell/frmnagscreen2.h"
+#include "shell/modhelp.h"
+#include "shell/shellui.h"
 #include "support/scripted_services.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QToolButton>
 #include <functional>
 
 namespace {
+
+QWidget* shownWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+template <class T = QAbstractButton> T* controlOf(const char* windowName, const char* name) {
+    QWidget* w = shownWindow(windowName);
+    return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+void typeInto(const char* window, const char* box, const char* text) {
+    if (auto* e = controlOf<QLineEdit>(window, box))
+        e->setText(QString::fromLatin1(text));
+}
+
+void clickOn(const char* window, const char* button) {
+    QAbstractButton* b = controlOf(window, button);
+    ASSERT_NE(b, nullptr) << window << "." << button;
+    b->click();
+}
 
 class OnScreen : public FormsTest {
 protected:
@@ -37,15 +64,9 @@ protected:
 
     static QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-    static QWidget* window(const char* name) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(name) && w->isVisible())
-                return w;
-        return nullptr;
-    }
+    static QWidget* window(const char* name) { return shownWindow(name); }
     template <class T = QAbstractButton> static T* control(const char* windowName, const char* name) {
-        QWidget* w = window(windowName);
-        return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
+        return controlOf<T>(windowName, name);
     }
 
     // The shown window, frame included, lies within the screen's available area,
@@ -91,31 +112,63 @@ struct Reading {
     const char* reportWindow;
 };
 
-} // namespace
-
-TEST_F(OnScreen, TheTestScreenIsTheSmallestTheWindowsAreMadeFor) {
-    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
+// Where each line of a plain-text label ends, as QLabel lays it out: wrapped at
+// the width of its contents within its margin, in its own font.
+std::vector<int> lineEnds(const QLabel& label) {
+    const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
+                                                     -label.margin());
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    std::vector<int> ends;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        ends.push_back(line.textStart() + line.textLength());
+    }
+    layout.endLayout();
+    return ends;
 }
 
-TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
-    auto type = [](const char* window, const char* box, const char* text) {
-        if (auto* e = control<QLineEdit>(window, box))
-            e->setText(QString::fromLatin1(text));
-    };
-    auto click = [](const char* window, const char* button) {
-        QAbstractButton* b = control(window, button);
-        ASSERT_NE(b, nullptr) << window << "." << button;
-        b->click();
-    };
-    const Reading readings[] = {
+// Checks every label of window that shows the site's address: no line of it ends
+// inside the address. Returns how many there are.
+int expectSiteAddressWhole(const QWidget& window) {
+    int labels = 0;
+    for (const QString& address : {shell::shownSiteAddress(), modHelp::SiteAddress()})
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            const int at = int(label->text().indexOf(address));
+            if (at < 0)
+                continue;
+            ++labels;
+            QString plain = label->text();
+            plain.remove(QChar(0x2060));
+            EXPECT_EQ(label->fontMetrics().horizontalAdvance(label->text()),
+                      label->fontMetrics().horizontalAdvance(plain))
+                << label->objectName().toStdString() << ": the kept address measures as the plain one";
+            for (int end : lineEnds(*label))
+                EXPECT_FALSE(end > at && end < at + address.size())
+                    << window.objectName().toStdString() << "." << label->objectName().toStdString()
+                    << " (" << label->width() << " px) breaks the address: "
+                    << label->text().left(end).right(30).toStdString();
+        }
+    return labels;
+}
+
+// Each reading: its input window filled in and asked for the reading, its result
+// window, and its report window.
+std::vector<Reading> readings() {
+    const auto type = typeInto;
+    const auto click = clickOn;
+    return {
         {0, "frm9StarKiAstrologyMain",
-         [&] {
+         [=] {
              type("frm9StarKiAstrologyMain", "txtName", "ANNA");
              click("frm9StarKiAstrologyMain", "cmdProceed");
          },
          "frm9StarKiAstrologyDisplay", "cmdSave", "frm9StarKiAstrologySave"},
         {1, "frmBirthStarMain",
-         [&] {
+         [=] {
              type("frmBirthStarMain", "txtName", "ANNA");
              for (const char* box : {"txtLonD", "txtLonM", "txtLonS", "txtLatD", "txtLatM", "txtLatS"})
                  type("frmBirthStarMain", box, "10");
@@ -123,7 +176,7 @@ TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
          },
          "frmBirthStarDisplay", "cmdSave", "frmBirthStarSave"},
         {2, "frmChineseZodiacAndStarSignsMain",
-         [&] {
+         [=] {
              type("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
              click("frmChineseZodiacAndStarSignsMain", "optSex(0)");
              click("frmChineseZodiacAndStarSignsMain", "optOptions(0)");
@@ -131,7 +184,7 @@ TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
          },
          "frmChineseSignDisplay", "cmdPrint", "frmChineseSignSave"},
         {2, "frmChineseZodiacAndStarSignsMain",
-         [&] {
+         [=] {
              type("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
              click("frmChineseZodiacAndStarSignsMain", "optSex(1)");
              click("frmChineseZodiacAndStarSignsMain", "optOptions(1)");
@@ -139,19 +192,28 @@ TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
          },
          "frmStarSignDisplay", "cmdPrint", "frmStarSignSave"},
         {3, "frmFlyingStaMain",
-         [&] {
+         [=] {
              type("frmFlyingStaMain", "txtFirstName", "A");
              click("frmFlyingStaMain", "cmdNext");
          },
          "frmFlyingStarDisplay", "cmdPrint", "frmFlyingStaSave"},
         {4, "frmPurpleStarAstrologyMain",
-         [&] {
+         [=] {
              type("frmPurpleStarAstrologyMain", "txtName", "ANNA");
              click("frmPurpleStarAstrologyMain", "cmdGenerateChart");
          },
          "frmPurpleStarAstrologyMdi", "cmdShowAll", "frmPurpleStarAstrologyPalaceAnalysis"},
     };
-    for (const Reading& r : readings) {
+}
+
+} // namespace
+
+TEST_F(OnScreen, TheTestScreenIsTheSmallestTheWindowsAreMadeFor) {
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
+}
+
+TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
+    for (const Reading& r : readings()) {
         SCOPED_TRACE(r.result);
         vb::Forms::resetForTests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -167,7 +229,7 @@ TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
             expectWhollyOnScreen(r.reportWindow);
             static_cast<vb::Form&>(report).Unload();
         });
-        click(r.result, r.reportButton);
+        clickOn(r.result, r.reportButton);
         EXPECT_TRUE(reportShown);
     }
 }
@@ -226,4 +288,38 @@ TEST_F(OnScreen, BirthStarResultShowsTabTitlesAndSideValuesWhole) {
         }
         vb::Forms::unload<frmBirthStarDisplay>();
     }
+}
+
+// In every window, a label that shows the site's address wraps before the
+// address, never inside it.
+TEST_F(OnScreen, LabelsNeverBreakTheSiteAddress) {
+    frmMain& main = mainWindow();
+    EXPECT_GT(expectSiteAddressWhole(main), 0);
+    for (const Reading& r : readings()) {
+        SCOPED_TRACE(r.result);
+        vb::Forms::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mainWindow().cmdSelectOption[r.button]->click();
+        QCoreApplication::processEvents();
+        ASSERT_NE(window(r.input), nullptr);
+        expectSiteAddressWhole(*window(r.input));
+        r.enter();
+        QCoreApplication::processEvents();
+        ASSERT_NE(window(r.result), nullptr);
+        EXPECT_GT(expectSiteAddressWhole(*window(r.result)), 0);
+        int inReport = 0;
+        sv.modalScripts.push_back([&](QWidget& report) {
+            QCoreApplication::processEvents();
+            inReport = expectSiteAddressWhole(report);
+            static_cast<vb::Form&>(report).Unload();
+        });
+        clickOn(r.result, r.reportButton);
+        EXPECT_GT(inReport, 0) << r.reportWindow;
+    }
+    vb::Forms::resetForTests();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mainWindow().close();
+    QCoreApplication::processEvents();
+    ASSERT_NE(window("frmNagScreen2"), nullptr);
+    EXPECT_GT(expectSiteAddressWhole(*window("frmNagScreen2")), 0);
 }

@@ -229,7 +229,7 @@ frmPurpleStarAstrologyDisplay::frmPurpleStarAstrologyDisplay() {
     logo->setLinkStyle(true);
     connect(logo, &vb::ClickLabel::clicked, this, [] { modHelp::GoToHomePage(); });
 
-    auto* visit = new vb::ClickLabel(QStringLiteral("To Know More Click Here To Visit ") + modHelp::SiteAddress(), gfg);
+    auto* visit = new vb::ClickLabel(QStringLiteral("To Know More Click Here To Visit ") + shell::shownSiteAddress(), gfg);
     visit->setObjectName(QStringLiteral("Label61"));
     visit->setFont(verdana(8.25, false, true));
     visit->setGeometry(twipRect(7080, 2880, 1935, 675));
