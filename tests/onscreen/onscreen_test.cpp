@@ -112,33 +112,33 @@ struct Reading {
     const char* reportWindow;
 };
 
-// Where each line of a plain-text label ends, as QLabel lays it out: wrapped at
-// the width of its contents within its margin, in its own font.
-std::vector<int> lineEnds(const QLabel& label) {
-    const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
-                                                     -label.margin());
+// The lines of a plain-text label as QLabel lays it out: wrapped at the width of
+// its contents within its margin, in its own font. Each is where it ends and how
+// wide its text is.
+std::vector<std::pair<int, qreal>> linesOf(const QLabel& label) {
     QTextLayout layout(label.text(), label.font());
     QTextOption option;
     option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
     layout.setTextOption(option);
-    std::vector<int> ends;
+    std::vector<std::pair<int, qreal>> lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(room.width());
-        ends.push_back(line.textStart() + line.textLength());
+        line.setLineWidth(label.contentsRect().width() - 2 * label.margin());
+        lines.emplace_back(line.textStart() + line.textLength(), line.naturalTextWidth());
     }
     layout.endLayout();
-    return ends;
+    return lines;
 }
 
-// Checks every label of window that shows the site's address: no line of it ends
-// inside the address. Returns how many there are.
-int expectSiteAddressWhole(const QWidget& window) {
+// Checks every shown label of window that shows the site's address: no line of
+// it ends inside the address, and the line that holds it fits the label. Returns
+// how many there are.
+int expectShownSiteAddressWhole(const QWidget& window) {
     int labels = 0;
     for (const QString& address : {shell::shownSiteAddress(), modHelp::SiteAddress()})
         for (const QLabel* label : window.findChildren<QLabel*>()) {
             const int at = int(label->text().indexOf(address));
-            if (at < 0)
+            if (at < 0 || !label->isVisibleTo(&window))
                 continue;
             ++labels;
             QString plain = label->text();
@@ -146,12 +146,37 @@ int expectSiteAddressWhole(const QWidget& window) {
             EXPECT_EQ(label->fontMetrics().horizontalAdvance(label->text()),
                       label->fontMetrics().horizontalAdvance(plain))
                 << label->objectName().toStdString() << ": the kept address measures as the plain one";
-            for (int end : lineEnds(*label))
+            const int room = label->contentsRect().width() - 2 * label->margin();
+            int start = 0;
+            for (const auto& [end, width] : linesOf(*label)) {
                 EXPECT_FALSE(end > at && end < at + address.size())
                     << window.objectName().toStdString() << "." << label->objectName().toStdString()
                     << " (" << label->width() << " px) breaks the address: "
                     << label->text().left(end).right(30).toStdString();
+                if (start < at + address.size() && end > at)
+                    EXPECT_LE(width, room) << window.objectName().toStdString() << "."
+                                           << label->objectName().toStdString() << " cuts the address";
+                start = end;
+            }
         }
+    return labels;
+}
+
+// The same on every page of the window's tabs.
+int expectSiteAddressWhole(QWidget& window) {
+    int labels = expectShownSiteAddressWhole(window);
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == shown)
+                continue;
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(tabs->tabText(page).toStdString());
+            labels += expectShownSiteAddressWhole(window);
+        }
+        tabs->setCurrentIndex(shown);
+    }
     return labels;
 }
 
