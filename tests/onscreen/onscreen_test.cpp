@@ -320,6 +320,14 @@ TEST_F(OnScreen, BirthStarResultShowsTabTitlesAndSideValuesWhole) {
 TEST_F(OnScreen, LabelsNeverBreakTheSiteAddress) {
     frmMain& main = mainWindow();
     EXPECT_GT(expectSiteAddressWhole(main), 0);
+    int inAbout = 0;
+    sv.modalScripts.push_back([&](QWidget& about) {
+        QCoreApplication::processEvents();
+        inAbout = expectSiteAddressWhole(about);
+        static_cast<vb::Form&>(about).Unload();
+    });
+    main.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    EXPECT_GT(inAbout, 0);
     for (const Reading& r : readings()) {
         SCOPED_TRACE(r.result);
         vb::Forms::resetForTests();
