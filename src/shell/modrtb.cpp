@@ -173,9 +173,24 @@ QTextCharFormat formatAt(QTextDocument* doc, int pos) {
     return c.charFormat();
 }
 
-// The stretches of [from, to) of one paragraph, one per run of characters in one format.
-std::vector<Stretch> stretchesOf(QTextDocument* doc, int from, int to) {
+// The stretches of [from, to) of one paragraph, one per run of characters in one
+// format: from the paragraph's fragments when the range is most of it, else
+// character by character, so that either way the cost follows the range.
+std::vector<Stretch> stretchesOf(QTextDocument* doc, const QTextBlock& block, int from, int to) {
     std::vector<Stretch> stretches;
+    if (2 * (to - from) >= block.length()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid())
+                continue;
+            const int start = f.position(), end = start + f.length();
+            if (std::max(from, start) < std::min(to, end))
+                stretches.push_back({std::max(from, start), std::min(to, end), f.charFormat()});
+            if (end >= to)
+                break;
+        }
+        return stretches;
+    }
     for (int p = from; p < to; ++p) {
         QTextCharFormat f = formatAt(doc, p);
         if (!stretches.empty() && stretches.back().format == f)
@@ -203,7 +218,7 @@ void relink(QTextDocument* doc, const QTextBlock& block, int from, int to) {
     // cost that grows with its lines: drop its lines once, before the first change.
     bool laidOut = block.layout() && block.layout()->lineCount() > 0;
     size_t l = 0;
-    for (const Stretch& s : stretchesOf(doc, from, to)) {
+    for (const Stretch& s : stretchesOf(doc, block, from, to)) {
         const QTextCharFormat plain = s.format.hasProperty(LinkMarked) ? plainFormat(s.format) : s.format;
         for (int p = s.start; p < s.end;) {
             while (l < links.size() && from + links[l].start + links[l].length <= p)
