@@ -4,6 +4,14 @@
 // fill handled.
 // Goal: linear in the runs; 1600 runs with addresses under 50 ms.
 //
+// The report box as the user edits it: a paste of one long paragraph of web
+// addresses (0.125 to 1 MB) timed until its links are marked, and then one typed
+// key in the middle of an address of that paragraph, timed until the box has
+// settled again. The same box without link detection gives the cost of the text,
+// and with its addresses underlined by hand the cost of showing the links.
+// Goals: the paste linear in its size; a typed key in 1 MB under 50 ms more than
+// without detection.
+//
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise (e.g. xcb on a display).
 
 #include "platform/richtextbox.h"
@@ -12,6 +20,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -63,6 +74,112 @@ BENCHMARK(BM_LinkDetectFill)
     ->ArgNames({"runs", "address", "fill", "detect"})
     ->ArgsProduct({{400, 1600}, {0, 1}, {0, 1}, {1}})
     ->Args({1600, 1, 1, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// One paragraph of web addresses, separated by spaces, of about chars characters.
+QString addressParagraph(int chars) {
+    QString text;
+    text.reserve(chars + 64);
+    for (int i = 0; text.size() < chars; ++i)
+        text += QStringLiteral("http://www.example.org/page/%1 ").arg(i);
+    return text;
+}
+
+// A shown report box the user may edit.
+struct EditedBox {
+    explicit EditedBox(bool detect) : detect_(detect) {
+        box.resize(640, 480);
+        box.show();
+        if (detect_)
+            modRTB::EnableUrlDetect(&box, &box);
+        settle();
+    }
+    ~EditedBox() {
+        if (detect_)
+            modRTB::DisableUrlDetect();
+    }
+    void paste(const QString& text) {
+        box.insertPlainText(text);
+        settle();
+    }
+    void key(int key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&box, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&box, &release);
+        settle();
+    }
+    vb::RichTextBox box;
+    bool detect_;
+};
+
+void BM_LinkDetectPaste(benchmark::State& state) {
+    const QString text = addressParagraph(int(state.range(0)));
+    EditedBox edited(state.range(1) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        edited.box.clearAll();
+        settle();
+        state.ResumeTiming();
+        edited.paste(text);
+        benchmark::DoNotOptimize(edited.box.document()->characterCount());
+    }
+    state.counters["chars"] = double(text.size());
+}
+BENCHMARK(BM_LinkDetectPaste)
+    ->ArgNames({"chars", "detect"})
+    ->ArgsProduct({{1 << 17, 1 << 18, 1 << 19, 1 << 20}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// Underlines every address of the box in blue by hand, as link detection shows
+// them: the box's text in the same formats, without detection.
+void markByHand(vb::RichTextBox& box) {
+    QTextDocument* doc = box.document();
+    QTextCharFormat link;
+    link.setFontUnderline(true);
+    link.setForeground(QColor(0, 0, 255));
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        b.layout()->clearLayout();
+        for (const modRTB::Link& l : modRTB::findLinks(b.text())) {
+            QTextCursor c(doc);
+            c.setPosition(b.position() + l.start);
+            c.setPosition(b.position() + l.start + l.length, QTextCursor::KeepAnchor);
+            c.mergeCharFormat(link);
+        }
+    }
+    edit.endEditBlock();
+    settle();
+}
+
+void BM_LinkDetectTypedKey(benchmark::State& state) {
+    const QString text = addressParagraph(int(state.range(0)));
+    EditedBox edited(state.range(1) != 0);
+    edited.paste(text);
+    if (state.range(2) != 0)
+        markByHand(edited.box);
+    // Inside the middle address, just after its "page/".
+    QTextCursor at = edited.box.textCursor();
+    at.setPosition(int(text.indexOf(QLatin1String("page/"), text.size() / 2)) + 5);
+    edited.box.setTextCursor(at);
+    for (auto _ : state) {
+        edited.key(Qt::Key_X, QStringLiteral("x"));
+        state.PauseTiming();
+        edited.key(Qt::Key_Backspace, QString());
+        state.ResumeTiming();
+    }
+    state.counters["chars"] = double(text.size());
+}
+// detect 0: the same box without link detection; marked 1: with its addresses
+// underlined by hand, for the cost of laying out the links' formats.
+BENCHMARK(BM_LinkDetectTypedKey)
+    ->ArgNames({"chars", "detect", "marked"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int chars : {1 << 17, 1 << 18, 1 << 19, 1 << 20})
+            for (auto [detect, marked] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}})
+                b->Args({chars, detect, marked});
+    })
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -119,7 +119,7 @@ frmBirthStarSave::frmBirthStarSave() {
         column->addWidget(l);
     };
     link(QStringLiteral("Label3"),
-         QStringLiteral("Click Here To Visit ") + modHelp::SiteAddress() + QStringLiteral(" Now"));
+         QStringLiteral("Click Here To Visit ") + shell::shownSiteAddress() + QStringLiteral(" Now"));
     link(QStringLiteral("Label14"), birthstar::texts::reportSlogan());
 
     column->addWidget(shell::makeOfferFrame(central, true, false, QStringLiteral("color: blue;")).frame);

@@ -2,12 +2,15 @@
 #include "platform/richtextbox.h"
 #include "platform/services.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -51,6 +54,13 @@ qsizetype prefixAt(QStringView line, qsizetype i) {
     return 0;
 }
 
+// What a press on the shown address opens.
+QString targetOf(QString shown) {
+    if (shown.startsWith(WwwPrefix, Qt::CaseInsensitive))
+        shown.prepend(QStringLiteral("https://"));
+    return shown;
+}
+
 // The end of the address that starts at i: the first character that ends one.
 qsizetype addressEnd(QStringView line, qsizetype i) {
     const qsizetype n = line.size();
@@ -68,14 +78,16 @@ qsizetype addressEnd(QStringView line, qsizetype i) {
     return i;
 }
 
-QTextCharFormat linkFormat(QTextCharFormat f, const QString& target) {
+// The format of a link's text. It holds no target: a press opens the underlined
+// text itself, so text typed inside a link, which takes the link's format, needs
+// no new format when it stays part of the link.
+QTextCharFormat linkFormat(QTextCharFormat f) {
     if (f.hasProperty(QTextFormat::ForegroundBrush))
         f.setProperty(SavedForeground, f.foreground());
     if (f.hasProperty(QTextFormat::TextUnderlineStyle))
         f.setProperty(SavedUnderline, f.property(QTextFormat::TextUnderlineStyle));
     f.setProperty(LinkMarked, true);
     f.setAnchor(true);
-    f.setAnchorHref(target);
     f.setFontUnderline(true);
     f.setForeground(QColor(0, 0, 255));
     return f;
@@ -109,46 +121,141 @@ struct Stretch {
     QTextCharFormat format;
 };
 
-// Marks the links of one paragraph, and unmarks text that no longer is one.
-void relink(QTextDocument* doc, const QTextBlock& block) {
-    std::vector<Stretch> stretches;  // formats without any link
-    std::vector<size_t> marked;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment f = it.fragment();
-        if (!f.isValid())
-            continue;
-        const bool isLink = f.charFormat().hasProperty(LinkMarked);
-        if (isLink)
-            marked.push_back(stretches.size());
-        stretches.push_back({f.position(), f.position() + f.length(),
-                          isLink ? plainFormat(f.charFormat()) : f.charFormat()});
+// The code point that starts at position pos of a paragraph that ends at end, and
+// the number of positions it takes.
+std::pair<char32_t, int> codePointAt(const QTextDocument* doc, int pos, int end) {
+    const QChar c = doc->characterAt(pos);
+    if (c.isHighSurrogate() && pos + 1 < end) {
+        const QChar low = doc->characterAt(pos + 1);
+        if (low.isLowSurrogate())
+            return {QChar::surrogateToUcs4(c, low), 2};
     }
-    for (size_t m : marked)
-        applyFormat(doc, stretches[m].start, stretches[m].end, stretches[m].format);
-    size_t p = 0;
-    for (const Link& link : findLinks(block.text())) {
-        const int from = block.position() + link.start;
-        const int to = from + link.length;
-        while (p < stretches.size() && stretches[p].end <= from)
-            ++p;
-        for (size_t q = p; q < stretches.size() && stretches[q].start < to; ++q)
-            applyFormat(doc, std::max(from, stretches[q].start), std::min(to, stretches[q].end),
-                        linkFormat(stretches[q].format, link.target));
+    return {c.unicode(), 1};
+}
+
+// The code point that ends just before position pos of a paragraph that starts at
+// start, and its width.
+std::pair<char32_t, int> codePointBefore(const QTextDocument* doc, int pos, int start) {
+    const QChar c = doc->characterAt(pos - 1);
+    if (c.isLowSurrogate() && pos - 2 >= start) {
+        const QChar high = doc->characterAt(pos - 2);
+        if (high.isHighSurrogate())
+            return {QChar::surrogateToUcs4(high, c), 2};
+    }
+    return {c.unicode(), 1};
+}
+
+// [from, to) of the paragraph [start, end), widened to whole words: to the nearest
+// character on either side that ends an address, or the paragraph's ends. No
+// address runs over such a character, so the links found in the widened range are
+// those of the whole paragraph that lie in it, and the links outside it are what
+// they were before the change.
+std::pair<int, int> widenToWords(const QTextDocument* doc, int start, int end, int from, int to) {
+    while (from > start) {
+        const auto [c, width] = codePointBefore(doc, from, start);
+        if (endsAddress(c))
+            break;
+        from -= width;
+    }
+    while (to < end) {
+        const auto [c, width] = codePointAt(doc, to, end);
+        if (endsAddress(c))
+            break;
+        to += width;
+    }
+    return {from, to};
+}
+
+// The format of the character at pos, which is not a paragraph's end.
+QTextCharFormat formatAt(QTextDocument* doc, int pos) {
+    QTextCursor c(doc);
+    c.setPosition(pos + 1);  // the format of the character before
+    return c.charFormat();
+}
+
+// The stretches of [from, to) of one paragraph, one per run of characters in one
+// format: from the paragraph's fragments when the range is most of it, else
+// character by character, so that either way the cost follows the range.
+std::vector<Stretch> stretchesOf(QTextDocument* doc, const QTextBlock& block, int from, int to) {
+    std::vector<Stretch> stretches;
+    if (2 * (to - from) >= block.length()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid())
+                continue;
+            const int start = f.position(), end = start + f.length();
+            if (std::max(from, start) < std::min(to, end))
+                stretches.push_back({std::max(from, start), std::min(to, end), f.charFormat()});
+            if (end >= to)
+                break;
+        }
+        return stretches;
+    }
+    for (int p = from; p < to; ++p) {
+        QTextCharFormat f = formatAt(doc, p);
+        if (!stretches.empty() && stretches.back().format == f)
+            stretches.back().end = p + 1;
+        else
+            stretches.push_back({p, p + 1, std::move(f)});
+    }
+    return stretches;
+}
+
+QString textOf(QTextDocument* doc, int from, int to) {
+    QTextCursor c(doc);
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    return c.selectedText();
+}
+
+// Marks the links of [from, to) of one paragraph, a range that starts and ends
+// between words, and unmarks text in it that no longer is one. Text whose format
+// is already the right one is left alone: a change of format lays the whole
+// paragraph out again.
+void relink(QTextDocument* doc, const QTextBlock& block, int from, int to) {
+    const std::vector<Link> links = findLinks(textOf(doc, from, to));
+    // Each change of format also discards what the paragraph's layout holds, at a
+    // cost that grows with its lines: drop its lines once, before the first change.
+    bool laidOut = block.layout() && block.layout()->lineCount() > 0;
+    size_t l = 0;
+    for (const Stretch& s : stretchesOf(doc, block, from, to)) {
+        const QTextCharFormat plain = s.format.hasProperty(LinkMarked) ? plainFormat(s.format) : s.format;
+        for (int p = s.start; p < s.end;) {
+            while (l < links.size() && from + links[l].start + links[l].length <= p)
+                ++l;
+            const bool inLink = l < links.size() && from + links[l].start <= p;
+            int end = s.end;
+            if (l < links.size())
+                end = std::min(end, from + links[l].start + (inLink ? links[l].length : 0));
+            const QTextCharFormat wanted = inLink ? linkFormat(plain) : plain;
+            if (wanted.properties() != s.format.properties()) {
+                if (laidOut) {
+                    block.layout()->clearLayout();
+                    laidOut = false;
+                }
+                applyFormat(doc, p, end, wanted);
+            }
+            p = end;
+        }
     }
 }
 
 void unlinkAll(QTextDocument* doc) {
-    std::vector<Stretch> marked;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        std::vector<Stretch> marked;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             if (f.isValid() && f.charFormat().hasProperty(LinkMarked))
                 marked.push_back({f.position(), f.position() + f.length(), plainFormat(f.charFormat())});
         }
-    QTextCursor edit(doc);
-    edit.beginEditBlock();
-    for (const Stretch& m : marked)
-        applyFormat(doc, m.start, m.end, m.format);
+        if (marked.empty())
+            continue;
+        b.layout()->clearLayout();  // as in relink: the changes lay it out again
+        for (const Stretch& m : marked)
+            applyFormat(doc, m.start, m.end, m.format);
+    }
     edit.endEditBlock();
 }
 
@@ -181,7 +288,7 @@ protected:
             auto* me = static_cast<QMouseEvent*>(event);
             if (me->button() == Qt::LeftButton) {
                 scan();  // the links as they are shown now
-                const QString target = box_->anchorAt(me->position().toPoint());
+                const QString target = targetAt(me->position().toPoint());
                 if (!target.isEmpty())
                     vb::services().openUrl(target);
             }
@@ -190,6 +297,31 @@ protected:
     }
 
 private:
+    // What a press at point of the viewport opens: the link under it, or nothing.
+    QString targetAt(QPoint point) const {
+        QTextDocument* doc = box_->document();
+        const QScrollBar* across = box_->horizontalScrollBar();
+        const int dx = box_->isRightToLeft() ? across->maximum() - across->value() : across->value();
+        const QPointF at(point.x() + dx, point.y() + box_->verticalScrollBar()->value());
+        const int pos = doc->documentLayout()->hitTest(at, Qt::ExactHit);
+        if (pos < 0)
+            return {};
+        const QTextBlock block = doc->findBlock(pos);
+        const int start = block.position();
+        const int end = start + block.length() - 1;
+        auto marked = [&](int p) { return formatAt(doc, p).hasProperty(LinkMarked); };
+        if (pos >= end || !marked(pos))
+            return {};
+        // A link is one run of marked text: characters that end an address lie
+        // between any two.
+        int from = pos, to = pos + 1;
+        while (from > start && marked(from - 1))
+            --from;
+        while (to < end && marked(to))
+            ++to;
+        return targetOf(textOf(doc, from, to));
+    }
+
     // Gathers the changed range; one scan follows when the event loop runs.
     void noteChange(int position, int removed, int added) {
         const int changeEnd = position + added;
@@ -215,15 +347,21 @@ private:
         dirty_ = false;
         QTextDocument* doc = box_->document();
         const int last = std::max(0, doc->characterCount() - 1);
-        QTextBlock block = doc->findBlock(std::clamp(from_, 0, last));
-        const QTextBlock end = doc->findBlock(std::clamp(to_, 0, last));
+        const int from = std::clamp(from_, 0, last);
+        const int to = std::clamp(to_, from, last);
+        QTextBlock block = doc->findBlock(from);
+        const QTextBlock end = doc->findBlock(to);
         const QSignalBlocker blocker(doc);  // marking is no change of the text
         QTextCursor edit(doc);               // one edit: laid out once
         edit.beginEditBlock();
         ++g_stats.scans;
         for (; block.isValid(); block = block.next()) {
-            relink(doc, block);
+            const int start = block.position();
+            const int stop = start + block.length() - 1;  // the paragraph's end
+            const auto [a, b] = widenToWords(doc, start, stop, std::max(from, start), std::min(to, stop));
+            relink(doc, block, a, b);
             ++g_stats.blocks;
+            g_stats.characters += b - a;
             if (block == end)
                 break;
         }
@@ -257,9 +395,7 @@ std::vector<Link> findLinks(const QString& line) {
             --shown;
         const qsizetype length = shown - i;
         if (length > prefix && length <= MaxLinkChars) {
-            QString target = line.mid(i, length);
-            if (target.startsWith(WwwPrefix, Qt::CaseInsensitive))
-                target.prepend(QStringLiteral("https://"));
+            const QString target = targetOf(line.mid(i, length));
             if (vb::isWebAddress(target))
                 links.push_back({int(i), int(length), target});
         }

@@ -31,10 +31,12 @@ std::vector<Link> findLinks(const QString& line);
 
 // The hooked box's link scans since it was hooked: changes to its text are
 // gathered and scanned once per pass of the event loop, over the paragraphs
-// that changed.
+// that changed, each from the start of the first word the change touches to the
+// end of the last.
 struct ScanStats {
     int scans = 0;
-    int blocks = 0;  // paragraphs scanned, all scans together
+    int blocks = 0;         // paragraphs scanned, all scans together
+    qint64 characters = 0;  // characters scanned, all scans together
 };
 ScanStats scanStats();
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedLayout>
+#include <QTextBoundaryFinder>
 #include <map>
 
 namespace shell {
@@ -44,6 +45,24 @@ void showAbout(QWidget* asker) {
     vb::Forms::get<frmAbout>().ShowModal(asker ? asker : vb::dialogOwner());
 }
 
+QString keptOnOneLine(const QString& text) {
+    // Between letters as the user sees them: never inside a letter and its marks.
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    QString kept;
+    qsizetype from = 0;
+    for (qsizetype to = letters.toNextBoundary(); to > 0; to = letters.toNextBoundary()) {
+        if (from > 0)
+            kept += QChar(0x2060);  // word joiner
+        kept += QStringView(text).mid(from, to - from);
+        from = to;
+    }
+    return kept;
+}
+
+QString shownSiteAddress() {
+    return keptOnOneLine(modHelp::SiteAddress());
+}
+
 QString coBrandCaption(bool flyingStar) {
     // One ampersand shows as one in a plain-text label.
     return flyingStar
@@ -62,7 +81,7 @@ QString fullBrandCaption() {
 
 QString forumBannerCaption() {
     return QStringLiteral("Corvanel, the best online discussion board for astrology and everything about "
-                          "the stars. Visit us at %1").arg(modHelp::SiteAddress());
+                          "the stars. Visit us at %1").arg(shownSiteAddress());
 }
 
 static vb::ClickLabel* linkLabel(QWidget* parent, const QString& name, const QString& caption,

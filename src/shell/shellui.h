@@ -31,6 +31,13 @@ QAction* addMakeMoneyMenu(QMenuBar* bar, const QString& objectName);
 // Shows the About window modally over asker (null: the active window), which owns it.
 void showAbout(QWidget* asker = nullptr);
 
+// text with a word joiner between any two of its letters, so that a wrapped
+// label takes it whole to the next line rather than breaking it (after a hyphen,
+// say). It looks the same as text.
+QString keptOnOneLine(const QString& text);
+// The site's address as labels show it: modHelp::SiteAddress() kept on one line.
+QString shownSiteAddress();
+
 // Captions of the promotional labels.
 QString coBrandCaption(bool flyingStar = false);
 QString fullBrandCaption();

@@ -1,5 +1,5 @@
 #include "shell/supportmessage.h"
-#include "shell/modhelp.h"
+#include "shell/shellui.h"
 #include "platform/services.h"
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 namespace shell {
 
 QString supportMessage(int number) {
-    const QString site = modHelp::SiteAddress();
+    const QString site = shownSiteAddress();
     switch (number) {
     case 1:
         return QStringLiteral("Programs like this one can only be made and kept up with the support of "

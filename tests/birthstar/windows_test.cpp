@@ -9,6 +9,7 @@
 #include "shell/frmmain.h"
 #include "shell/modhelp.h"
 #include "shell/modrtb.h"
+#include "shell/shellui.h"
 #include "support/scripted_services.h"
 
 #include <QFileInfo>
@@ -265,7 +266,7 @@ TEST_F(BirthStarWindowsTest, LinkLabelsAndMenusOpenTheirPages) {
     for (vb::Form* w : {input, display})
         EXPECT_EQ(w->findChild<QAction*>("mnuUpdate")->text(), "Check for Software &Update");
     EXPECT_EQ(report->findChild<QLabel*>("Label3")->text(),
-              "Click Here To Visit " + modHelp::SiteAddress() + " Now");
+              "Click Here To Visit " + shell::shownSiteAddress() + " Now");
 }
 
 TEST_F(BirthStarWindowsTest, OfferLabelsLieTogetherWithOneInFront) {

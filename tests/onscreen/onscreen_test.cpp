@@ -11,6 +11,8 @@
 #include "shell/frmmain.h"
 #include "shell/frmnagscreen2.h"
 #include "platform/services.h"
+#include "shell/modhelp.h"
+#include "shell/shellui.h"
 #include "support/scripted_services.h"
 
 #include <QAbstractButton>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -25,12 +28,36 @@
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QToolButton>
 #include <cmath>
 #include <functional>
 #include <vector>
 
 namespace {
+
+QWidget* shownWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+template <class T = QAbstractButton> T* controlOf(const char* windowName, const char* name) {
+    QWidget* w = shownWindow(windowName);
+    return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+void typeInto(const char* window, const char* box, const char* text) {
+    if (auto* e = controlOf<QLineEdit>(window, box))
+        e->setText(QString::fromLatin1(text));
+}
+
+void clickOn(const char* window, const char* button) {
+    QAbstractButton* b = controlOf(window, button);
+    ASSERT_NE(b, nullptr) << window << "." << button;
+    b->click();
+}
 
 class OnScreen : public FormsTest {
 protected:
@@ -45,15 +72,9 @@ protected:
 
     static QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-    static QWidget* window(const char* name) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(name) && w->isVisible())
-                return w;
-        return nullptr;
-    }
+    static QWidget* window(const char* name) { return shownWindow(name); }
     template <class T = QAbstractButton> static T* control(const char* windowName, const char* name) {
-        QWidget* w = window(windowName);
-        return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
+        return controlOf<T>(windowName, name);
     }
 
     // The shown window, frame included, lies within the screen's available area,
@@ -99,31 +120,88 @@ struct Reading {
     const char* reportWindow;
 };
 
-} // namespace
-
-TEST_F(OnScreen, TheTestScreenIsTheSmallestTheWindowsAreMadeFor) {
-    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
+// The lines of a plain-text label as QLabel lays it out: wrapped at the width of
+// its contents within its margin, in its own font. Each is where it ends and how
+// wide its text is.
+std::vector<std::pair<int, qreal>> linesOf(const QLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    std::vector<std::pair<int, qreal>> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width() - 2 * label.margin());
+        lines.emplace_back(line.textStart() + line.textLength(), line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return lines;
 }
 
-TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
-    auto type = [](const char* window, const char* box, const char* text) {
-        if (auto* e = control<QLineEdit>(window, box))
-            e->setText(QString::fromLatin1(text));
-    };
-    auto click = [](const char* window, const char* button) {
-        QAbstractButton* b = control(window, button);
-        ASSERT_NE(b, nullptr) << window << "." << button;
-        b->click();
-    };
-    const Reading readings[] = {
+// Checks every shown label of window that shows the site's address: no line of
+// it ends inside the address, and the line that holds it fits the label. Returns
+// how many there are.
+int expectShownSiteAddressWhole(const QWidget& window) {
+    int labels = 0;
+    for (const QString& address : {shell::shownSiteAddress(), modHelp::SiteAddress()})
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            const int at = int(label->text().indexOf(address));
+            if (at < 0 || !label->isVisibleTo(&window))
+                continue;
+            ++labels;
+            QString plain = label->text();
+            plain.remove(QChar(0x2060));
+            EXPECT_EQ(label->fontMetrics().horizontalAdvance(label->text()),
+                      label->fontMetrics().horizontalAdvance(plain))
+                << label->objectName().toStdString() << ": the kept address measures as the plain one";
+            const int room = label->contentsRect().width() - 2 * label->margin();
+            int start = 0;
+            for (const auto& [end, width] : linesOf(*label)) {
+                EXPECT_FALSE(end > at && end < at + address.size())
+                    << window.objectName().toStdString() << "." << label->objectName().toStdString()
+                    << " (" << label->width() << " px) breaks the address: "
+                    << label->text().left(end).right(30).toStdString();
+                if (start < at + address.size() && end > at)
+                    EXPECT_LE(width, room) << window.objectName().toStdString() << "."
+                                           << label->objectName().toStdString() << " cuts the address";
+                start = end;
+            }
+        }
+    return labels;
+}
+
+// The same on every page of the window's tabs.
+int expectSiteAddressWhole(QWidget& window) {
+    int labels = expectShownSiteAddressWhole(window);
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == shown)
+                continue;
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(tabs->tabText(page).toStdString());
+            labels += expectShownSiteAddressWhole(window);
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return labels;
+}
+
+// Each reading: its input window filled in and asked for the reading, its result
+// window, and its report window.
+std::vector<Reading> readings() {
+    const auto type = typeInto;
+    const auto click = clickOn;
+    return {
         {0, "frm9StarKiAstrologyMain",
-         [&] {
+         [=] {
              type("frm9StarKiAstrologyMain", "txtName", "ANNA");
              click("frm9StarKiAstrologyMain", "cmdProceed");
          },
          "frm9StarKiAstrologyDisplay", "cmdSave", "frm9StarKiAstrologySave"},
         {1, "frmBirthStarMain",
-         [&] {
+         [=] {
              type("frmBirthStarMain", "txtName", "ANNA");
              for (const char* box : {"txtLonD", "txtLonM", "txtLonS", "txtLatD", "txtLatM", "txtLatS"})
                  type("frmBirthStarMain", box, "10");
@@ -131,7 +209,7 @@ TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
          },
          "frmBirthStarDisplay", "cmdSave", "frmBirthStarSave"},
         {2, "frmChineseZodiacAndStarSignsMain",
-         [&] {
+         [=] {
              type("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
              click("frmChineseZodiacAndStarSignsMain", "optSex(0)");
              click("frmChineseZodiacAndStarSignsMain", "optOptions(0)");
@@ -139,7 +217,7 @@ TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
          },
          "frmChineseSignDisplay", "cmdPrint", "frmChineseSignSave"},
         {2, "frmChineseZodiacAndStarSignsMain",
-         [&] {
+         [=] {
              type("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
              click("frmChineseZodiacAndStarSignsMain", "optSex(1)");
              click("frmChineseZodiacAndStarSignsMain", "optOptions(1)");
@@ -147,19 +225,28 @@ TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
          },
          "frmStarSignDisplay", "cmdPrint", "frmStarSignSave"},
         {3, "frmFlyingStaMain",
-         [&] {
+         [=] {
              type("frmFlyingStaMain", "txtFirstName", "A");
              click("frmFlyingStaMain", "cmdNext");
          },
          "frmFlyingStarDisplay", "cmdPrint", "frmFlyingStaSave"},
         {4, "frmPurpleStarAstrologyMain",
-         [&] {
+         [=] {
              type("frmPurpleStarAstrologyMain", "txtName", "ANNA");
              click("frmPurpleStarAstrologyMain", "cmdGenerateChart");
          },
          "frmPurpleStarAstrologyMdi", "cmdShowAll", "frmPurpleStarAstrologyPalaceAnalysis"},
     };
-    for (const Reading& r : readings) {
+}
+
+} // namespace
+
+TEST_F(OnScreen, TheTestScreenIsTheSmallestTheWindowsAreMadeFor) {
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
+}
+
+TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
+    for (const Reading& r : readings()) {
         SCOPED_TRACE(r.result);
         vb::Forms::resetForTests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -175,7 +262,7 @@ TEST_F(OnScreen, EveryReadingsWindowsOpenWhollyOnTheScreen) {
             expectWhollyOnScreen(r.reportWindow);
             static_cast<vb::Form&>(report).Unload();
         });
-        click(r.result, r.reportButton);
+        clickOn(r.result, r.reportButton);
         EXPECT_TRUE(reportShown);
     }
 }
@@ -327,4 +414,46 @@ TEST_F(OnScreen, MessageBoxesAreWideEnoughForTheirWholeTitle) {
         EXPECT_GE(box->width(), vb::titleBarWidth(box->windowTitle()));
         EXPECT_LE(box->frameGeometry().width(), area().width());
     }
+}
+
+// In every window, a label that shows the site's address wraps before the
+// address, never inside it.
+TEST_F(OnScreen, LabelsNeverBreakTheSiteAddress) {
+    frmMain& main = mainWindow();
+    EXPECT_GT(expectSiteAddressWhole(main), 0);
+    int inAbout = 0;
+    sv.modalScripts.push_back([&](QWidget& about) {
+        QCoreApplication::processEvents();
+        inAbout = expectSiteAddressWhole(about);
+        static_cast<vb::Form&>(about).Unload();
+    });
+    main.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    EXPECT_GT(inAbout, 0);
+    for (const Reading& r : readings()) {
+        SCOPED_TRACE(r.result);
+        vb::Forms::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mainWindow().cmdSelectOption[r.button]->click();
+        QCoreApplication::processEvents();
+        ASSERT_NE(window(r.input), nullptr);
+        expectSiteAddressWhole(*window(r.input));
+        r.enter();
+        QCoreApplication::processEvents();
+        ASSERT_NE(window(r.result), nullptr);
+        EXPECT_GT(expectSiteAddressWhole(*window(r.result)), 0);
+        int inReport = 0;
+        sv.modalScripts.push_back([&](QWidget& report) {
+            QCoreApplication::processEvents();
+            inReport = expectSiteAddressWhole(report);
+            static_cast<vb::Form&>(report).Unload();
+        });
+        clickOn(r.result, r.reportButton);
+        EXPECT_GT(inReport, 0) << r.reportWindow;
+    }
+    vb::Forms::resetForTests();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mainWindow().close();
+    QCoreApplication::processEvents();
+    ASSERT_NE(window("frmNagScreen2"), nullptr);
+    EXPECT_GT(expectSiteAddressWhole(*window("frmNagScreen2")), 0);
 }

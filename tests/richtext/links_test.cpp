@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <functional>
 
 namespace {
 
@@ -51,6 +52,26 @@ protected:
         QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, point);
         EXPECT_LE(sv.openedUrls.size(), 1u);
         return sv.openedUrls.empty() ? QString() : sv.openedUrls.front();
+    }
+    // The links as the user meets them: the format of each character and what a
+    // press on it opens ("-" where it takes no room to press).
+    struct Marking {
+        std::vector<QMap<int, QVariant>> formats;
+        std::vector<QString> opened;
+        bool operator==(const Marking&) const = default;
+    };
+    Marking marking() {
+        Marking m;
+        const QString text = box.document()->toRawText();
+        for (int p = 0; p < text.size(); ++p) {
+            const bool paragraphEnd = text[p] == QChar::ParagraphSeparator;
+            QTextCursor c(box.document());
+            c.setPosition(p + 1);
+            m.formats.push_back(paragraphEnd ? QMap<int, QVariant>() : c.charFormat().properties());
+            const std::optional<QPoint> point = paragraphEnd ? std::nullopt : centreOf(p);
+            m.opened.push_back(point ? pressAt(*point) : QStringLiteral("-"));
+        }
+        return m;
     }
     vb::RichTextBox box;
 };
@@ -221,6 +242,115 @@ TEST_F(Links, OneScanPerPassOverWhatChanged) {
     const int scans = modRTB::scanStats().scans;
     QCoreApplication::processEvents();
     EXPECT_EQ(modRTB::scanStats().scans, scans);
+}
+
+// Where text is in the box's text, counted from the start of marker.
+int at(const QTextDocument* doc, const char* marker, int offset = 0) {
+    const int found = int(doc->toRawText().indexOf(QLatin1String(marker)));
+    EXPECT_GE(found, 0) << marker;
+    return found + offset;
+}
+
+// An edit marks exactly what a scan of the whole text after it marks: the same
+// formats everywhere and the same address opened by a press on each character,
+// however the edit meets the addresses around it.
+TEST_F(Links, EditsMarkWhatAScanOfTheWholeTextMarks) {
+    const QString text = QStringLiteral("Go to http://a.example/page, www.b.example and http:// c.example/x now");
+    const QString longest = QStringLiteral("See http://a.example/") + QString(1023 - 17, QLatin1Char('y')) + " z";
+    using Edit = std::function<void(QTextDocument*)>;
+    auto insert = [](const char* marker, int offset, QString s) -> Edit {
+        return [=](QTextDocument* doc) {
+            QTextCursor c(doc);
+            c.setPosition(at(doc, marker, offset));
+            c.insertText(s);
+        };
+    };
+    auto remove = [](const char* marker, int offset, int count) -> Edit {
+        return [=](QTextDocument* doc) {
+            QTextCursor c(doc);
+            c.setPosition(at(doc, marker, offset));
+            c.setPosition(c.position() + count, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        };
+    };
+    struct Case {
+        const char* name;
+        QString text;
+        std::vector<Edit> edits;  // all made before the event loop runs
+    };
+    const std::vector<Case> cases = {
+        {"letter inside an address", text, {insert("/page", 2, "x")}},
+        {"letter just before an address", text, {insert("http://a", 0, "x")}},
+        {"letter just after an address", text, {insert(", www", 0, "s")}},
+        {"punctuation after an address", text, {insert(" and", 0, ")")}},
+        {"space splits an address", text, {insert("/page", 0, " ")}},
+        {"zero-width space splits an address", text, {insert(".example/page", 0, QString(QChar(0x200B)))}},
+        {"paragraph break splits an address", text, {insert("a.example", 0, "\n")}},
+        {"addresses pasted inside an address", text,
+         {insert("/page", 1, " https://e.example x www.f.example, ")}},
+        {"deleted space joins a scheme and a host", text, {remove("// c", 2, 1)}},
+        {"deleted space joins an address and a word", text, {remove(" and", 0, 1)}},
+        {"backspace inside an address", text, {remove("a.example", 1, 1)}},
+        {"deleted first letter of the scheme", text, {remove("http://a", 0, 1)}},
+        {"fourth w before www.", text, {insert("www.b", 0, "w")}},
+        {"deleted w of www.", text, {remove("www.b", 0, 1)}},
+        {"deletion across words joins two addresses", text, {remove("example/page", 0, 22)}},
+        {"whole address deleted", text, {remove("www.b", 0, 13)}},
+        {"two edits in one pass", text, {insert("/page", 3, "q"), remove("c.example", 0, 1)}},
+        {"edit in one place, split in another", text, {insert("b.ex", 0, " "), insert("Go", 0, "www.g.example ")}},
+        {"address grows past the longest", longest, {insert("yyy", 1, "y")}},
+        {"address shrinks to the longest", longest + QStringLiteral("y"), {remove("yyy", 1, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.clearAll();
+        fill(c.text);
+        for (const Edit& edit : c.edits)
+            edit(box.document());
+        QCoreApplication::processEvents();
+        const Marking edited = marking();
+
+        QString after = box.document()->toRawText();
+        after.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        modRTB::DisableUrlDetect();
+        box.clearAll();
+        fill(after);
+        const Marking scanned = marking();
+        ASSERT_EQ(edited.formats.size(), scanned.formats.size());
+        for (size_t p = 0; p < scanned.formats.size(); ++p) {
+            EXPECT_EQ(edited.formats[p], scanned.formats[p]) << "character " << p;
+            EXPECT_EQ(edited.opened[p], scanned.opened[p]) << "character " << p;
+        }
+        modRTB::DisableUrlDetect();
+    }
+}
+
+// An edit in a long paragraph of addresses rescans the words it touches, not the
+// paragraph.
+TEST_F(Links, AnEditScansTheWordsItTouches) {
+    QString text;
+    for (int i = 0; i < 2000; ++i)
+        text += QStringLiteral("http://www.example.org/page/%1 ").arg(i);
+    fill(text);
+    const int middle = int(text.indexOf(QLatin1String("/page/1000 ")));
+    const int word = int(QStringLiteral("http://www.example.org/page/1000").size());
+
+    modRTB::ScanStats was = modRTB::scanStats();
+    QTextCursor c(box.document());
+    c.setPosition(middle + 3);
+    c.insertText(QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modRTB::scanStats().scans, was.scans + 1);
+    EXPECT_EQ(modRTB::scanStats().characters - was.characters, word + 1);
+
+    // A deleted space joins two addresses into one word.
+    was = modRTB::scanStats();
+    c.setPosition(middle + 11);  // after "/paxge/1000"
+    ASSERT_EQ(box.document()->characterAt(c.position()), QLatin1Char(' '));
+    c.deleteChar();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modRTB::scanStats().characters - was.characters, 2 * word + 1);
+    EXPECT_TRUE(underlined(middle + 11));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "shell/modhelp.h"
 #include "shell/modrtb.h"
+#include "shell/shellui.h"
 #include "shell/updatereminder.h"
 #include "platform/richtextbox.h"
 #include "platform/settings.h"
 #include "support/scripted_services.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -104,6 +108,52 @@ TEST_F(ShellServices, SiteBaseUrlIsSchemeHostAndPortOnly) {
         ASSERT_EQ(sv.openedUrls.size(), 1u);
         EXPECT_EQ(sv.openedUrls[0], base + QStringLiteral("/skyloom-free-star-astrology/ssd.php?page=home-page"));
     }
+}
+
+// Text kept on one line reads and measures as the text itself, and a label of any
+// width wraps before it or after it, never inside.
+TEST_F(ShellServices, TextKeptOnOneLineNeverBreaksAndLooksTheSame) {
+    const QChar joiner(0x2060);
+    struct Case {
+        const char* name;
+        QString text;
+        int letters;
+    };
+    const std::vector<Case> cases = {
+        {"hyphens and dots", QStringLiteral("www.sky-loom-astrology.example"), 30},
+        {"a port", QStringLiteral("mirror.example.net:8080"), 23},
+        {"a letter and its accent", QStringLiteral("cafe\u0301-bar.example"), 16},
+        {"a letter beyond the basic plane", QStringLiteral("star\U0001D4E2-x.example"), 15},
+    };
+    QFont italic = QApplication::font();
+    italic.setItalic(true);
+    italic.setBold(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString kept = shell::keptOnOneLine(c.text);
+        EXPECT_EQ(QString(kept).remove(joiner), c.text);
+        EXPECT_EQ(kept.count(joiner), c.letters - 1);
+        for (const QFont& font : {QApplication::font(), italic}) {
+            const QFontMetricsF metrics(font);
+            EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(kept), metrics.horizontalAdvance(c.text));
+            const QString caption = QStringLiteral("Visit us at ") + kept + QStringLiteral(" for more.");
+            const qsizetype from = caption.indexOf(kept), to = from + kept.size();
+            for (int width = 1; width <= int(metrics.horizontalAdvance(caption)) + 1; ++width) {
+                QTextLayout layout(caption, font);
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    const int end = line.textStart() + line.textLength();
+                    EXPECT_FALSE(end > from && end < to) << "width " << width << ": " << caption.left(end).toStdString();
+                }
+                layout.endLayout();
+            }
+        }
+    }
+    EXPECT_EQ(QString(shell::shownSiteAddress()).remove(joiner), modHelp::SiteAddress());
 }
 
 TEST_F(ShellServices, UpdateReminderDayTable) {

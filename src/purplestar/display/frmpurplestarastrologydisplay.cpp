@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 using purplestar::CaptionArray;
 using purplestar::StarArray;
@@ -137,12 +139,32 @@ QLabel* squareLabel(QWidget* parent, const QString& name, const QString& text, c
     return l;
 }
 
+// The width a word-wrapped label of the given width needs for its widest line.
+int widestLine(const QLabel& l, int width) {
+    const int margins = l.contentsMargins().left() + l.contentsMargins().right() + 2 * l.margin();
+    QTextLayout layout(l.text(), l.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width - margins);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return int(std::ceil(widest)) + margins;
+}
+
 // A centred label whose caption needs more room than its designed box (fonts
-// differ between systems) grows around its centre instead of clipping.
+// differ between systems) grows around its centre instead of clipping. A wrapped
+// caption grows downwards, and to the right as far as its widest word (an address
+// kept on one line, say) needs: its left edge stays clear of what lies beside it.
 void fitCentred(QLabel* l, const QRect& r) {
     QRect fitted = r;
     if (l->wordWrap()) {
-        fitted.setHeight(std::max(r.height(), l->heightForWidth(r.width())));
+        fitted.setWidth(std::max(r.width(), widestLine(*l, r.width())));
+        fitted.setHeight(std::max(r.height(), l->heightForWidth(fitted.width())));
     } else if (l->sizeHint().width() > r.width()) {
         const int w = l->sizeHint().width();
         fitted = QRect(r.center().x() - w / 2, r.y(), w, std::max(r.height(), l->sizeHint().height()));
@@ -229,7 +251,7 @@ frmPurpleStarAstrologyDisplay::frmPurpleStarAstrologyDisplay() {
     logo->setLinkStyle(true);
     connect(logo, &vb::ClickLabel::clicked, this, [] { modHelp::GoToHomePage(); });
 
-    auto* visit = new vb::ClickLabel(QStringLiteral("To Know More Click Here To Visit ") + modHelp::SiteAddress(), gfg);
+    auto* visit = new vb::ClickLabel(QStringLiteral("To Know More Click Here To Visit ") + shell::shownSiteAddress(), gfg);
     visit->setObjectName(QStringLiteral("Label61"));
     visit->setFont(verdana(8.25, false, true));
     visit->setGeometry(twipRect(7080, 2880, 1935, 675));

@@ -81,7 +81,7 @@ frmPurpleStarAstrologyPalaceAnalysis::frmPurpleStarAstrologyPalaceAnalysis() {
     Picture1->setGeometry(twipRect(0, 4920, 4815, 615));
     Label1 = new vb::ClickLabel(QStringLiteral("For Detailed Analysis About Skyloom Free Purple Star Astrology "
                                                "Software And The Stars Visit  ") +
-                                    modHelp::SiteAddress() + QStringLiteral(" Now"),
+                                    shell::shownSiteAddress() + QStringLiteral(" Now"),
                                 Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
