@@ -1,7 +1,7 @@
 #include "common/recordfile.h"
 #include "common/textcodec.h"
-
 #include "support/child_process.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,13 +9,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-namespace {
-void writeRaw(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-} // namespace
 
 TEST(RecordFile, WritesEncodedLinesEndedByCrLf) {
     EXPECT_EQ(record::encode({QStringLiteral("Ann"), QStringLiteral("5")}), QByteArray("Dqq\r\n8\r\n"));

@@ -2,6 +2,7 @@
 #include "platform/processsetup.h"
 #include "platform/richtextbox.h"
 #include "support/child_process.h"
+#include "support/files.h"
 #include "support/scripted_services.h"
 
 #include <QDir>
@@ -18,17 +19,6 @@ const struct {
     const char* label;
     bool (*print)(const vb::RichTextBox&);
 } PrintPaths[] = {{"print dialog", vb::printWithDialog}, {"default printer", vb::printToDefaultPrinter}};
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeRaw(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 class PrintToFile : public FormsTest {
 protected:
