@@ -129,7 +129,15 @@ TEST_F(InstanceLockTest, ProgramsStartedByTheHolderDoNotKeepTheLock) {
     char* argv[] = {sleepName, seconds, nullptr};
     ASSERT_EQ(posix_spawnp(&child, "sleep", nullptr, nullptr, argv, environ), 0);
     first.unlock();
-    EXPECT_EQ(tryInChild(path), Result::Taken);
+    // The spawn returns as soon as the new program replaces the child's memory; the kernel
+    // closes the inherited descriptors just after that. So the lock is free again within
+    // moments, not only once the program (here: in 30 seconds) ends.
+    Result next = tryInChild(path);
+    for (int i = 0; i < 200 && next != Result::Taken; ++i) {
+        usleep(10000);
+        next = tryInChild(path);
+    }
+    EXPECT_EQ(next, Result::Taken);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 }
