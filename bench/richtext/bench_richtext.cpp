@@ -132,12 +132,13 @@ BENCHMARK(BM_LinkDetectPaste)
     ->Unit(benchmark::kMillisecond);
 
 // Underlines every address of the box in blue by hand, as link detection shows
-// them: the box's text in the same formats, without detection.
+// them (unshaped): the box's text in the same formats, without detection.
 void markByHand(vb::RichTextBox& box) {
     QTextDocument* doc = box.document();
     QTextCharFormat link;
     link.setFontUnderline(true);
     link.setForeground(QColor(0, 0, 255));
+    link.setFontStyleStrategy(QFont::StyleStrategy(QFont::PreferDefault | QFont::PreferNoShaping));
     QTextCursor edit(doc);
     edit.beginEditBlock();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {

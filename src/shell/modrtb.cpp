@@ -25,6 +25,7 @@ enum LinkProperty : int {
     LinkMarked = QTextFormat::UserProperty + 0x4c00,
     SavedForeground,
     SavedUnderline,
+    SavedStyleStrategy,
 };
 
 bool endsAddress(char32_t c) {
@@ -81,15 +82,24 @@ qsizetype addressEnd(QStringView line, qsizetype i) {
 // The format of a link's text. It holds no target: a press opens the underlined
 // text itself, so text typed inside a link, which takes the link's format, needs
 // no new format when it stays part of the link.
+// Each link is a run of its own format, which the layout shapes on its own; in a
+// paragraph of many links that cost per run outweighs the rest of the layout. A
+// link's text therefore skips shaping where its script needs none (an address
+// wants no kerning or ligatures).
 QTextCharFormat linkFormat(QTextCharFormat f) {
     if (f.hasProperty(QTextFormat::ForegroundBrush))
         f.setProperty(SavedForeground, f.foreground());
     if (f.hasProperty(QTextFormat::TextUnderlineStyle))
         f.setProperty(SavedUnderline, f.property(QTextFormat::TextUnderlineStyle));
+    const bool ownStrategy = f.hasProperty(QTextFormat::FontStyleStrategy);
+    if (ownStrategy)
+        f.setProperty(SavedStyleStrategy, f.property(QTextFormat::FontStyleStrategy));
     f.setProperty(LinkMarked, true);
     f.setAnchor(true);
     f.setFontUnderline(true);
     f.setForeground(QColor(0, 0, 255));
+    f.setFontStyleStrategy(
+        QFont::StyleStrategy((ownStrategy ? f.fontStyleStrategy() : QFont::PreferDefault) | QFont::PreferNoShaping));
     return f;
 }
 
@@ -99,11 +109,14 @@ QTextCharFormat plainFormat(QTextCharFormat f) {
     f.clearProperty(QTextFormat::AnchorHref);
     f.clearForeground();
     f.clearProperty(QTextFormat::TextUnderlineStyle);
+    f.clearProperty(QTextFormat::FontStyleStrategy);
     if (f.hasProperty(SavedForeground))
         f.setForeground(f.property(SavedForeground).value<QBrush>());
     if (f.hasProperty(SavedUnderline))
         f.setProperty(QTextFormat::TextUnderlineStyle, f.property(SavedUnderline));
-    for (int p : {LinkMarked, SavedForeground, SavedUnderline})
+    if (f.hasProperty(SavedStyleStrategy))
+        f.setProperty(QTextFormat::FontStyleStrategy, f.property(SavedStyleStrategy));
+    for (int p : {LinkMarked, SavedForeground, SavedUnderline, SavedStyleStrategy})
         f.clearProperty(p);
     return f;
 }

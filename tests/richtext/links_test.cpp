@@ -325,6 +325,40 @@ TEST_F(Links, EditsMarkWhatAScanOfTheWholeTextMarks) {
     }
 }
 
+// A link's text is laid out unshaped, on top of its own font strategy, and gets
+// its own format back, property for property, when it is no longer a link.
+TEST_F(Links, ALinkGivesItsTextsOwnFormatBack) {
+    QTextCharFormat coloured;
+    coloured.setForeground(QColor(128, 0, 0));
+    QTextCharFormat ownStrategy = coloured;
+    ownStrategy.setFontStyleStrategy(QFont::PreferAntialias);
+    QTextCharFormat ownUnderline;
+    ownUnderline.setUnderlineStyle(QTextCharFormat::DotLine);
+    const std::vector<std::pair<const char*, QTextCharFormat>> cases = {
+        {"colour", coloured}, {"own font strategy", ownStrategy}, {"own underline", ownUnderline}};
+    const QString text = QStringLiteral("see http://a.example/page now");
+    const int slash = int(text.indexOf(QLatin1String("/page")));
+    for (const auto& [name, own] : cases) {
+        SCOPED_TRACE(name);
+        box.clearAll();
+        QTextCursor(box.document()).insertText(text, own);
+        modRTB::EnableUrlDetect(&box, &box);
+        QCoreApplication::processEvents();
+        QTextCursor c(box.document());
+        c.setPosition(slash + 1);
+        const QTextCharFormat link = c.charFormat();
+        EXPECT_TRUE(link.fontUnderline());
+        EXPECT_TRUE(link.fontStyleStrategy() & QFont::PreferNoShaping);
+        EXPECT_EQ(link.fontStyleStrategy() & QFont::PreferAntialias, own.fontStyleStrategy() & QFont::PreferAntialias);
+
+        modRTB::DisableUrlDetect();
+        for (int p : {0, slash, int(text.size()) - 1}) {
+            c.setPosition(p + 1);
+            EXPECT_EQ(c.charFormat().properties(), own.properties()) << p;
+        }
+    }
+}
+
 // An edit in a long paragraph of addresses rescans the words it touches, not the
 // paragraph.
 TEST_F(Links, AnEditScansTheWordsItTouches) {
