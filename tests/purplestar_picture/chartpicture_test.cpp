@@ -167,13 +167,6 @@ const LimitCase limitCases[] = {
     {"while writing the JPEG", tinyPicture, 300},
 };
 
-void lowerFileSizeLimit(rlim_t bytes) {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
 extern "C" void stopHere(int) {
     raise(SIGSTOP);
 }
@@ -193,7 +186,7 @@ TEST_F(ChartPicture, KilledPartWayLeavesNoPictureUnderTheChosenName) {
         if (pid == 0) {
             alarm(60);
             std::signal(SIGXFSZ, stopHere);
-            lowerFileSizeLimit(c.limit);
+            limitFileSize(c.limit);
             SaveChartPicture(image, folder + QStringLiteral("/Anna.jpg"));
             _exit(0);
         }
@@ -228,7 +221,7 @@ TEST_F(ChartPicture, OverTheFileSizeLimitTheExportFailsAndTells) {
         const QImage image = c.picture();
         const int code = runInChild([&] {
             vb::prepareProcess();
-            lowerFileSizeLimit(c.limit);
+            limitFileSize(c.limit);
             const SaveOutcome out = SaveChartPicture(image, folder + QStringLiteral("/Anna.jpg"));
             if (!out.path.isEmpty())
                 return 1;
