@@ -32,6 +32,18 @@ protected:
     QStringList entries() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System); }
     // What the user sees in the folder: every name that is not hidden.
     QStringList visibleEntries() const { return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+    // Exports image as "Anna.jpg" in a child that sets the signal up as the program does
+    // and may write files of at most limit bytes: 0 when the export failed and said so.
+    int exportOverLimit(const QImage& image, rlim_t limit) {
+        return runInChild([&] {
+            vb::prepareProcess();
+            limitFileSize(limit);
+            const SaveOutcome out = SaveChartPicture(image, folder + QStringLiteral("/Anna.jpg"));
+            if (!out.path.isEmpty())
+                return 1;
+            return sv.messageTexts() == QStringList{QStringLiteral("The chart picture could not be saved.")} ? 0 : 2;
+        });
+    }
     QString folder;
     QImage picture;
 };
@@ -126,15 +138,7 @@ TEST_F(ChartPicture, NameWithoutFolderGoesToTheProgramFolderUnderTheDate) {
 TEST_F(ChartPicture, AFailedFinalWriteIsReportedAndLeavesNoFile) {
     QImage tiny(4, 4, QImage::Format_RGB32);
     tiny.fill(QColor(120, 40, 200));
-    const int code = runInChild([&] {
-        vb::prepareProcess();
-        limitFileSize(300);
-        const SaveOutcome out = SaveChartPicture(tiny, folder + QStringLiteral("/Anna.jpg"));
-        if (!out.path.isEmpty())
-            return 1;
-        return sv.messageTexts() == QStringList{QStringLiteral("The chart picture could not be saved.")} ? 0 : 2;
-    });
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(exportOverLimit(tiny, 300), 0);
     EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
 }
 
@@ -218,16 +222,7 @@ TEST_F(ChartPicture, KilledPartWayLeavesNoPictureUnderTheChosenName) {
 TEST_F(ChartPicture, OverTheFileSizeLimitTheExportFailsAndTells) {
     for (const LimitCase& c : limitCases) {
         SCOPED_TRACE(c.stage);
-        const QImage image = c.picture();
-        const int code = runInChild([&] {
-            vb::prepareProcess();
-            limitFileSize(c.limit);
-            const SaveOutcome out = SaveChartPicture(image, folder + QStringLiteral("/Anna.jpg"));
-            if (!out.path.isEmpty())
-                return 1;
-            return sv.messageTexts() == QStringList{QStringLiteral("The chart picture could not be saved.")} ? 0 : 2;
-        });
-        EXPECT_EQ(code, 0);
+        EXPECT_EQ(exportOverLimit(c.picture(), c.limit), 0);
         EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
     }
 }
