@@ -237,19 +237,25 @@ TEST_F(WritePaths, AnotherUsersLinkInASharedFolderIsNotFollowed) {
 
     const QString shared = folder(QStringLiteral("shared"), 01777);
     const QString precious = dir.filePath(QStringLiteral("precious.txt"));
+    const QString absent = dir.filePath(QStringLiteral("absent.txt"));
     for (const auto& k : Kinds) {
         const QString planted = shared + QStringLiteral("/r") + QLatin1String(k.extension);
         writeRaw(precious, "precious");
-        makeLink(precious, planted);
-        ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), Nobody, Nobody), 0);
-        QString told;
-        EXPECT_FALSE(save(k.kind, planted, told)) << k.label;
-        EXPECT_FALSE(told.isEmpty()) << k.label;
-        EXPECT_EQ(contents(precious), QByteArray("precious")) << k.label;
-        EXPECT_TRUE(S_ISLNK(modeOf(planted))) << k.label;
-        EXPECT_EQ(linkTarget(planted), precious) << k.label;
-        EXPECT_EQ(entries(shared), (QFileInfo(planted).fileName()).toStdString()) << k.label;
-        QFile::remove(planted);
+        // To the user's file, and to a name where the user has none yet.
+        for (const QString& to : {precious, absent}) {
+            makeLink(to, planted);
+            ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), Nobody, Nobody), 0);
+            const std::string row = std::string(k.label) + " to " + to.toStdString();
+            QString told;
+            EXPECT_FALSE(save(k.kind, planted, told)) << row;
+            EXPECT_FALSE(told.isEmpty()) << row;
+            EXPECT_EQ(contents(precious), QByteArray("precious")) << row;
+            EXPECT_FALSE(QFileInfo::exists(absent)) << row;
+            EXPECT_TRUE(S_ISLNK(modeOf(planted))) << row;
+            EXPECT_EQ(linkTarget(planted), to) << row;
+            EXPECT_EQ(entries(shared), (QFileInfo(planted).fileName()).toStdString()) << row;
+            QFile::remove(planted);
+        }
 
         const QString own = shared + QStringLiteral("/own") + QLatin1String(k.extension);
         makeLink(precious, own);
