@@ -1,50 +1,14 @@
 #include "platform/printfile.h"
 
+#include "platform/safewrite.h"
+
 #include <QByteArrayView>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
-#include <QRandomGenerator>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QTemporaryFile>
 
 namespace vb {
-namespace {
-
-QString systemError(int code) {
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-// Creates a new, empty file beside target for the printer to write to, with the
-// permissions of target when it exists (else the usual ones for a new file).
-// Returns its encoded path, or an empty one with error set.
-QByteArray createTemporaryBeside(const QFileInfo& target, QString& error) {
-    const QByteArray stem =
-        QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".print-"));
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray path = stem + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            error = systemError(errno);
-            return {};
-        }
-        struct stat old {};
-        if (::stat(QFile::encodeName(target.filePath()).constData(), &old) == 0)
-            ::fchmod(fd, old.st_mode & 07777);
-        ::close(fd);
-        return path;
-    }
-    error = systemError(EEXIST);
-    return {};
-}
-
-} // namespace
 
 bool printReplacingFile(QPrinter& printer, const std::function<void(QPrinter&)>& paint, QString* error) {
     const QString chosen = printer.outputFileName();
@@ -58,35 +22,38 @@ bool printReplacingFile(QPrinter& printer, const std::function<void(QPrinter&)>&
             *error = why;
         return false;
     };
-    // A link is followed, as a direct write through it would be.
-    const QFileInfo chosenInfo(chosen);
-    const QFileInfo target(chosenInfo.isSymLink() ? chosenInfo.symLinkTarget() : chosen);
-    if (target.exists() && !target.isWritable()) {
-        why = QStringLiteral("The file is read-only.");
+    FileReplacement target(chosen, "print");
+    if (!target.begin(why))
         return fail();
+    // Where the file is written in place (its folder takes no new file, or it is
+    // no regular file), the printer paints into a private file elsewhere first.
+    QTemporaryFile elsewhere(QDir::tempPath() + QStringLiteral("/.skyloom-print-XXXXXX.pdf"));
+    QString paintTo = target.temporaryPath();
+    if (!target.hasTemporary()) {
+        if (!elsewhere.open()) {
+            why = elsewhere.errorString();
+            return fail();
+        }
+        paintTo = elsewhere.fileName();
     }
-    const QByteArray temporary = createTemporaryBeside(target, why);
-    if (temporary.isEmpty())
-        return fail();
 
-    printer.setOutputFileName(QFile::decodeName(temporary));
+    printer.setOutputFileName(paintTo);
     paint(printer);
     const QPrinter::PrinterState state = printer.printerState();
     printer.setOutputFileName(chosen);
 
     // The print engine reports no failed write, so the file itself is checked.
-    QFile written(QFile::decodeName(temporary));
-    if (state == QPrinter::Error || state == QPrinter::Aborted || !written.open(QIODevice::ReadOnly) ||
-        !isWholePdf(written.readAll()))
+    QFile written;
+    const bool opened = target.hasTemporary()
+                            ? written.open(target.temporaryHandle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+                            : written.open(elsewhere.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    const QByteArray pdf = opened && written.seek(0) ? written.readAll() : QByteArray();
+    if (state == QPrinter::Error || state == QPrinter::Aborted || !isWholePdf(pdf)) {
         why = QStringLiteral("The file could not be written in full; the disk may be full.");
-    else if (::fsync(written.handle()) != 0)
-        why = systemError(errno);
-    else if (::rename(temporary.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        why = systemError(errno);
-    written.close();
-    if (why.isEmpty())
+        return fail();
+    }
+    if (target.hasTemporary() ? target.commit(why) : target.writeInPlace(pdf, why))
         return true;
-    ::unlink(temporary.constData());
     return fail();
 }
 

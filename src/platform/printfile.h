@@ -11,11 +11,13 @@ class QPrinter;
 namespace vb {
 
 // Runs paint on printer. A printer without an output file is painted on as it is.
-// A printer that writes to a file paints into a temporary file in the same folder,
-// which replaces the file in one step once painting has ended and the temporary
-// holds a whole PDF; otherwise the temporary is removed, the old file stays as it
-// was, and false is returned with error (when given) saying why. Either way the
-// printer keeps its output file name.
+// A printer that writes to a file paints into a private temporary file beside the
+// file the name stands for (see FileReplacement), which replaces that file in one
+// step once painting has ended and the temporary holds a whole PDF. Where the
+// folder takes no new file but the file may be written, or the file is no regular
+// file, a whole PDF painted elsewhere is written into it. Otherwise the temporary
+// is removed, the old file stays as it was, and false is returned with error (when
+// given) saying why. Either way the printer keeps its output file name.
 bool printReplacingFile(QPrinter& printer, const std::function<void(QPrinter&)>& paint,
                         QString* error = nullptr);
 

@@ -2,12 +2,14 @@
 #include "platform/processsetup.h"
 #include "support/child_process.h"
 #include "support/scripted_services.h"
+#include "support/syscall_trace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,4 +227,37 @@ TEST_F(ChartPicture, OverTheFileSizeLimitTheExportFailsAndTells) {
         EXPECT_EQ(exportOverLimit(c.picture(), c.limit), 0);
         EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
     }
+}
+
+// Traced at every system call: the picture's temporaries (its BMP and JPEG) are
+// the user's alone (0600) while they take data, so nobody else can open them to
+// read it; the picture gets a new file's permissions.
+TEST_F(ChartPicture, TemporariesStayPrivateUntilWhole) {
+    TemporaryPrivacy privacy(folder, QStringLiteral("Anna.jpg"));
+    std::string why;
+    const int code = runTraced(
+        [&] {
+            ::umask(022);
+            return SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg")).path.isEmpty() ? 1 : 0;
+        },
+        std::ref(privacy), why);
+    if (code == -2)
+        GTEST_SKIP() << why;
+    EXPECT_EQ(code, 0);
+    EXPECT_GT(privacy.dataWrites, 1);  // the BMP and the JPEG
+    EXPECT_TRUE(privacy.exposed.isEmpty()) << privacy.exposed.join(QLatin1Char(' ')).toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder + QStringLiteral("/Anna.jpg")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Anna.jpg")});
+}
+
+// A name of 255 bytes, the longest a folder takes, is saved under that name.
+TEST_F(ChartPicture, TheLongestNameIsSaved) {
+    const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".jpg");
+    const SaveOutcome out = SaveChartPicture(picture, folder + QLatin1Char('/') + name);
+    EXPECT_EQ(out.path, folder + QLatin1Char('/') + name);
+    EXPECT_EQ(QImageReader(out.path).size(), picture.size());
+    EXPECT_TRUE(sv.messages.empty()) << sv.messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(entries(), QStringList{name});
 }

@@ -142,15 +142,17 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
         tellFailure(jpeg.errorString());
         return out;
     }
-    // The picture gets the permissions of any new file, not the temporary's own.
-    // (Where the file system keeps none, it keeps what it has.)
-    const mode_t mask = ::umask(0077);
-    ::umask(mask);
-    (void)::fchmod(jpeg.handle(), 0666 & ~mask);
+    // Both temporaries are made for the user alone (0600) and stay so while they
+    // are written.
     if (!writeJpegThroughBmp(picture, dir, jpeg)) {
         tellFailure();
         return out;
     }
+    // Whole: the picture gets the permissions of any new file, not the
+    // temporary's own. (Where the file system keeps none, it keeps what it has.)
+    const mode_t mask = ::umask(0077);
+    ::umask(mask);
+    (void)::fchmod(jpeg.handle(), 0666 & ~mask);
     const QString temp = jpeg.fileName();
     // close() reports a failed final write only through error().
     jpeg.close();
