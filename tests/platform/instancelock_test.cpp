@@ -162,7 +162,9 @@ TEST_F(InstanceLockTest, PlantedLockPathsNeverRefuseTheStart) {
         {"another user's file",
          [&] {
              QFile f(QFile::decodeName(path));
-             return f.open(QIODevice::WriteOnly) && ::fchown(f.handle(), 65534, 65534) == 0;
+             struct stat planted {};
+             return f.open(QIODevice::WriteOnly) && ::fchown(f.handle(), 65534, 65534) == 0 &&
+                    ::fstat(f.handle(), &planted) == 0 && planted.st_uid != ::geteuid();
          },
          path},
         {"a symbolic link to nothing", [&] { return ::symlink(missing.constData(), path.constData()) == 0; }, {}},
@@ -172,13 +174,14 @@ TEST_F(InstanceLockTest, PlantedLockPathsNeverRefuseTheStart) {
          own},
         {"a folder", [&] { return ::mkdir(path.constData(), 0700) == 0; }, path},
     };
+    std::string unplanted;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         ::unlink(path.constData());
         ::rmdir(path.constData());
         ::unlink(own.constData());
         if (!c.plant()) {
-            ADD_FAILURE() << "cannot plant (chown needs root)";
+            unplanted += std::string(unplanted.empty() ? "" : ", ") + c.label;
             continue;
         }
         const Holder holder([&] { return c.held.isEmpty() || flockAnyFile(c.held); });
@@ -188,6 +191,8 @@ TEST_F(InstanceLockTest, PlantedLockPathsNeverRefuseTheStart) {
         EXPECT_FALSE(lock.isHeld());
         EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(missing)));
     }
+    if (!unplanted.empty())
+        GTEST_SKIP() << "cannot plant " << unplanted << " (chown to another uid needs root)";
 }
 
 namespace {

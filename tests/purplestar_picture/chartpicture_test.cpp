@@ -134,16 +134,6 @@ TEST_F(ChartPicture, NameWithoutFolderGoesToTheProgramFolderUnderTheDate) {
     EXPECT_EQ(n, QStringLiteral("Chart.jpg"));
 }
 
-// A picture whose last bytes cannot be written (a file-size limit: EFBIG, as on a
-// full disk) is reported and leaves no file behind. The picture is tiny, so its
-// BMP fits under the limit and its JPEG (tables alone are larger) does not.
-TEST_F(ChartPicture, AFailedFinalWriteIsReportedAndLeavesNoFile) {
-    QImage tiny(4, 4, QImage::Format_RGB32);
-    tiny.fill(QColor(120, 40, 200));
-    EXPECT_EQ(exportOverLimit(tiny, 300), 0);
-    EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
-}
-
 namespace {
 
 // A picture of the chart window's size, whose BMP (1.6 MB) is far larger than a

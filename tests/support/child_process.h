@@ -11,6 +11,6 @@
 int runInChild(const std::function<int()>& body, unsigned guardSeconds = 60);
 
 // For the calling process: files can grow to at most bytes. A write past that
-// raises SIGXFSZ, which ends the process unless it ignores the signal as the
+// raises SIGXFSZ, which ends the process unless it catches the signal as the
 // program does from its start (vb::prepareProcess()).
 void limitFileSize(rlim_t bytes);

@@ -94,8 +94,28 @@ bool writeJpegThroughBmp(const QImage& picture, const QString& folder, QFileDevi
     return writer.write(fromBmp) && jpeg.flush() && ::fsync(jpeg.handle()) == 0;
 }
 
-// Gives the finished file temp the name path in one step that never replaces
-// anything standing there. Returns 0, or the error (EEXIST: the name is taken).
+// Takes the free name to with a new empty file (which fails with EEXIST on a
+// taken name) and moves the finished file from over that file. When the move
+// fails, the empty file goes again unless something else stands there by now.
+int moveOverReservedName(const char* from, const char* to) {
+    const int fd = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    struct stat reserved {};
+    const bool known = ::fstat(fd, &reserved) == 0;
+    ::close(fd);  // an open file moved over is kept aside by some FUSE file systems
+    if (::rename(from, to) == 0)
+        return 0;
+    const int error = errno;
+    struct stat now {};
+    if (known && ::lstat(to, &now) == 0 && S_ISREG(now.st_mode) && now.st_size == 0 &&
+        now.st_dev == reserved.st_dev && now.st_ino == reserved.st_ino)
+        ::unlink(to);
+    return error;
+}
+
+// Gives the finished file temp the name path without ever replacing anything
+// standing there. Returns 0, or the error (EEXIST: the name is taken).
 int publish(const QString& temp, const QString& path) {
     const QByteArray from = QFile::encodeName(temp);
     const QByteArray to = QFile::encodeName(path);
@@ -107,6 +127,9 @@ int publish(const QString& temp, const QString& path) {
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
             return 0;
         error = errno;
+        // Nor with a move that refuses to replace (exFAT through FUSE: EINVAL).
+        if (error == EINVAL || error == EOPNOTSUPP || error == ENOSYS)
+            error = moveOverReservedName(from.constData(), to.constData());
     }
     return error;
 }

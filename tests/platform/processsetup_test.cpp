@@ -1,0 +1,114 @@
+#include "platform/processsetup.h"
+#include "support/child_process.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Starts "cat /proc/self/status" with its output into the FIFO fifo; true when it started.
+using Starter = bool (*)(const QByteArray& fifo);
+
+bool forkAndExec(const QByteArray& fifo) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = ::open(fifo.constData(), O_WRONLY);
+        if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0)
+            _exit(127);
+        ::execl("/bin/cat", "cat", "/proc/self/status", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// As the browser opener starts the browser (QDesktopServices on X: a detached QProcess).
+bool startDetached(const QByteArray& fifo) {
+    QProcess process;
+    process.setProgram(QStringLiteral("/bin/cat"));
+    process.setArguments({QStringLiteral("/proc/self/status")});
+    process.setStandardOutputFile(QFile::decodeName(fifo));
+    return process.startDetached();
+}
+
+// The "SigIgn:" line of the status that a program started by start writes, "" when none
+// comes. The FIFO is open here for reading and writing, so that neither end waits for
+// the other.
+QByteArray ignoredSignalsLine(Starter start, const QByteArray& fifo) {
+    if (::mkfifo(fifo.constData(), 0600) != 0)
+        return {};
+    const int in = ::open(fifo.constData(), O_RDWR | O_CLOEXEC);
+    QByteArray status;
+    if (in >= 0 && start(fifo)) {
+        char buffer[4096];
+        while (!status.contains("\nSigIgn:") || !status.mid(status.indexOf("\nSigIgn:") + 1).contains('\n')) {
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            status.append(buffer, n);
+        }
+    }
+    if (in >= 0)
+        ::close(in);
+    ::unlink(fifo.constData());
+    const qsizetype at = status.indexOf("\nSigIgn:");
+    return at < 0 ? QByteArray() : status.mid(at + 1, status.indexOf('\n', at + 1) - at - 1);
+}
+
+// The process-wide signal action for SIGXFSZ, restored when it goes.
+struct KeptFileSizeSignal {
+    KeptFileSizeSignal() { sigaction(SIGXFSZ, nullptr, &before); }
+    ~KeptFileSizeSignal() { sigaction(SIGXFSZ, &before, nullptr); }
+    struct sigaction before {};
+};
+
+} // namespace
+
+// Programs started after the setup (the browser opener and what it starts) get the
+// file-size signal at its default, not ignored; in the program itself a write past
+// the file-size limit still fails with EFBIG, which the saves tell.
+TEST(ProcessSetup, StartedProgramsDoNotInheritTheFileSizeSignalAndWritesPastTheLimitFail) {
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("status")));
+    {
+        const KeptFileSizeSignal kept;
+        vb::prepareProcess();
+        const struct {
+            const char* label;
+            Starter start;
+        } starters[] = {{"fork and exec", forkAndExec}, {"QProcess::startDetached", startDetached}};
+        for (const auto& s : starters) {
+            SCOPED_TRACE(s.label);
+            const QByteArray line = ignoredSignalsLine(s.start, fifo);
+            ASSERT_TRUE(line.startsWith("SigIgn:")) << "the started program wrote no status";
+            bool ok = false;
+            const qulonglong ignored = line.mid(7).trimmed().toULongLong(&ok, 16);
+            ASSERT_TRUE(ok) << line.toStdString();
+            EXPECT_EQ(ignored & (1ULL << (SIGXFSZ - 1)), 0u) << line.toStdString();
+        }
+    }
+
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("limited")));
+    const int code = runInChild([&] {
+        vb::prepareProcess();
+        limitFileSize(10);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0)
+            return 3;
+        const char bytes[20] = {};
+        if (::write(fd, bytes, sizeof bytes) != 10)  // up to the limit
+            return 2;
+        errno = 0;
+        return ::write(fd, bytes, sizeof bytes) == -1 && errno == EFBIG ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0) << "-1: ended by the signal, 1: the write past the limit did not fail with EFBIG";
+}

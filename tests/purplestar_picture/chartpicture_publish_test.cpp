@@ -1,0 +1,261 @@
+// The chart picture on file systems without hard links or a move that refuses to
+// replace: such calls made to fail in a child process, and a real exFAT stick
+// through FUSE where one can be mounted.
+
+#include "purplestar/display/chartpicture.h"
+#include "support/child_process.h"
+#include "support/files.h"
+#include "support/scripted_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace modPurpleStarAstrologySaveForm;
+
+namespace {
+
+#if defined(__x86_64__)
+constexpr __u32 kAuditArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr __u32 kAuditArch = AUDIT_ARCH_AARCH64;
+#else
+constexpr __u32 kAuditArch = 0;  // no filter: the test is skipped
+#endif
+
+// The low 32 bits of a system call's argument n.
+constexpr __u32 argumentLow(int n) {
+    return __u32(offsetof(seccomp_data, args) + 8 * n + (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0 : 4));
+}
+
+// From now on, in the calling process, the file system calls fail as on exFAT
+// through FUSE: unnamed files (O_TMPFILE) with EOPNOTSUPP, link and linkat with
+// EPERM, renameat2 with flags with EINVAL. A moveErrno other than 0 makes every
+// other rename fail with it as well. False when the filter cannot be installed.
+bool failLikeExfat(int moveErrno) {
+    std::vector<sock_filter> program = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const auto failWith = [&](long nr, int error) {
+        program.insert(program.end(), {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(nr), 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | __u32(error)),
+        });
+    };
+    // Only when the argument has one of the bits of mask.
+    const auto failWithBits = [&](long nr, int argument, __u32 mask, int error) {
+        program.insert(program.end(), {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(nr), 0, 3),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argumentLow(argument)),
+            BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, mask, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | __u32(error)),
+        });
+    };
+    constexpr __u32 unnamed = O_TMPFILE & ~O_DIRECTORY;
+#ifdef __NR_open
+    failWithBits(__NR_open, 1, unnamed, EOPNOTSUPP);
+#endif
+    failWithBits(__NR_openat, 2, unnamed, EOPNOTSUPP);
+#ifdef __NR_link
+    failWith(__NR_link, EPERM);
+#endif
+    failWith(__NR_linkat, EPERM);
+    failWithBits(__NR_renameat2, 4, ~__u32(0), EINVAL);
+    if (moveErrno != 0) {
+#ifdef __NR_rename
+        failWith(__NR_rename, moveErrno);
+#endif
+        failWith(__NR_renameat, moveErrno);
+        failWith(__NR_renameat2, moveErrno);
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+class ChartPicturePublish : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        picture = QImage(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(120, 40, 200));
+    }
+    static QStringList entries(const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    // True when path holds a JPEG of the picture's size.
+    bool isThePicture(const QString& path) const {
+        QImageReader reader(path);
+        return reader.format() == "jpeg" && reader.size() == picture.size();
+    }
+    QImage picture;
+};
+
+} // namespace
+
+// Without link and renameat2, the picture still reaches a free name, never over a
+// taken one; a move that fails is told and leaves neither the picture, nor an empty
+// file under the name, nor a temporary.
+TEST_F(ChartPicturePublish, WithoutLinksThePictureStillNeverReplacesAFile) {
+    if (kAuditArch == 0)
+        GTEST_SKIP() << "no system call filter for this processor architecture";
+    const QString folder = sv.tempPath(QStringLiteral("Charts"));
+    QDir().mkpath(folder);
+    writeRaw(folder + QStringLiteral("/Anna.jpg"), "taken");
+    const struct {
+        const char* label;
+        int moveErrno;
+        QStringList after;  // the folder's entries after the export
+    } cases[] = {
+        {"the move succeeds", 0, {QStringLiteral("Anna.jpg"), QStringLiteral("Anna_001.jpg")}},
+        {"the move fails", EIO, {QStringLiteral("Anna.jpg")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString expected = c.moveErrno == 0 ? folder + QStringLiteral("/Anna_001.jpg") : QString();
+        const QStringList told = c.moveErrno == 0 ? QStringList()
+            : QStringList{QStringLiteral("The chart picture could not be saved:\r") +
+                          QString::fromLocal8Bit(std::strerror(c.moveErrno))};
+        const int code = runInChild([&] {
+            if (!failLikeExfat(c.moveErrno))
+                return 3;
+            const QByteArray probe = QFile::encodeName(folder + QStringLiteral("/Anna.jpg"));
+            const QByteArray freeName = QFile::encodeName(folder + QStringLiteral("/probe"));
+            if (::link(probe.constData(), freeName.constData()) == 0 || errno != EPERM ||
+                ::renameat2(AT_FDCWD, probe.constData(), AT_FDCWD, freeName.constData(), RENAME_NOREPLACE) == 0 ||
+                errno != EINVAL)
+                return 4;
+            const SaveOutcome out = SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg"));
+            if (out.path != expected)
+                return 1;
+            return sv.messageTexts() == told ? 0 : 2;
+        });
+        ASSERT_NE(code, 3) << "cannot install the system call filter";
+        ASSERT_NE(code, 4) << "the filter does not make link and renameat2 fail";
+        EXPECT_EQ(code, 0) << "1: wrong path, 2: wrong message";
+        EXPECT_EQ(entries(folder), c.after) << entries(folder).join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(contents(folder + QStringLiteral("/Anna.jpg")), QByteArray("taken"));
+        if (!expected.isEmpty()) {
+            EXPECT_TRUE(isThePicture(expected));
+            QFile::remove(expected);
+        }
+    }
+}
+
+namespace {
+
+// A fresh exFAT file system in an image file, mounted through FUSE (exfat-fuse)
+// over a loop device: unmounted and detached again when it goes.
+class ExfatStick {
+public:
+    explicit ExfatStick(const QString& folder) : image_(folder + QStringLiteral("/stick.img")),
+                                                mountPoint_(folder + QStringLiteral("/stick")) {
+        if (::geteuid() != 0) {
+            why_ = QStringLiteral("needs root to attach a loop device and mount");
+            return;
+        }
+        QDir().mkpath(mountPoint_);
+        QFile file(image_);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(16 << 20)) {
+            why_ = QStringLiteral("cannot make the image file");
+            return;
+        }
+        file.close();
+        if (!run(QStringLiteral("mkfs.exfat"), {image_}))
+            return;
+        QString device;
+        if (!run(QStringLiteral("losetup"), {QStringLiteral("--find"), QStringLiteral("--show"), image_}, &device))
+            return;
+        device_ = device.trimmed();
+        if (!run(QStringLiteral("mount.exfat-fuse"), {device_, mountPoint_}))
+            return;
+        mounted_ = true;
+    }
+    ~ExfatStick() {
+        if (mounted_ && !run(QStringLiteral("fusermount"), {QStringLiteral("-u"), mountPoint_}))
+            run(QStringLiteral("umount"), {mountPoint_});
+        if (!device_.isEmpty())
+            run(QStringLiteral("losetup"), {QStringLiteral("--detach"), device_});
+    }
+    bool mounted() const { return mounted_; }
+    // Why it is not mounted.
+    const QString& why() const { return why_; }
+    const QString& folder() const { return mountPoint_; }
+
+private:
+    // Runs program to its end; false (with why_ set) when it cannot be run or fails.
+    bool run(const QString& program, const QStringList& arguments, QString* output = nullptr) {
+        const QString path = QStandardPaths::findExecutable(program, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                                                                      QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+        if (path.isEmpty()) {
+            why_ = program + QStringLiteral(" is not installed (Debian exfatprogs, exfat-fuse)");
+            return false;
+        }
+        QProcess process;
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(path, arguments);
+        const bool ran = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+                         process.exitCode() == 0;
+        if (output)
+            *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+        if (!ran)
+            why_ = program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        return ran;
+    }
+
+    QString image_, mountPoint_, device_, why_;
+    bool mounted_ = false;
+};
+
+} // namespace
+
+// On an exFAT stick through FUSE, where link and renameat2 fail, the picture is
+// saved, and a second one under the same name takes a copy number.
+TEST_F(ChartPicturePublish, SavedToAnExfatStick) {
+    const ExfatStick stick(sv.tempPath(QStringLiteral("exfat")));
+    if (!stick.mounted())
+        GTEST_SKIP() << "no exFAT stick: " << stick.why().toStdString();
+    const QString folder = stick.folder();
+
+    // The file system is one this test is for.
+    writeRaw(folder + QStringLiteral("/probe"), "probe");
+    const QByteArray probe = QFile::encodeName(folder + QStringLiteral("/probe"));
+    const QByteArray freeName = QFile::encodeName(folder + QStringLiteral("/free"));
+    errno = 0;
+    EXPECT_NE(::link(probe.constData(), freeName.constData()), 0);
+    EXPECT_EQ(errno, EPERM);
+    errno = 0;
+    EXPECT_NE(::renameat2(AT_FDCWD, probe.constData(), AT_FDCWD, freeName.constData(), RENAME_NOREPLACE), 0);
+    EXPECT_EQ(errno, EINVAL);
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/probe")));
+
+    const SaveOutcome first = SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg"));
+    EXPECT_EQ(first.path.toStdString(), (folder + QStringLiteral("/Anna.jpg")).toStdString());
+    const QByteArray firstBytes = contents(first.path);
+    const SaveOutcome second = SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg"));
+    EXPECT_EQ(second.path.toStdString(), (folder + QStringLiteral("/Anna_001.jpg")).toStdString());
+    EXPECT_TRUE(sv.messageTexts().isEmpty()) << sv.messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(isThePicture(first.path));
+    EXPECT_TRUE(isThePicture(second.path));
+    EXPECT_EQ(contents(first.path), firstBytes);
+    EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("Anna.jpg"), QStringLiteral("Anna_001.jpg")}))
+        << entries(folder).join(QLatin1Char(' ')).toStdString();
+}
