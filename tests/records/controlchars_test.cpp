@@ -4,7 +4,6 @@
 
 #include "birthstar/frmbirthstarmain.h"
 #include "flyingstar/frmflyingstamain.h"
-#include "ninestarki/frm9starkiastrologydisplay.h"
 #include "ninestarki/frm9starkiastrologymain.h"
 #include "purplestar/chart/frmpurplestarastrologymain.h"
 #include "zodiac/frmchinesezodiacandstarsignsmain.h"
@@ -14,6 +13,7 @@
 #include "platform/richtextbox.h"
 #include "support/scripted_services.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -253,43 +253,77 @@ TEST_F(ControlCharacters, APastedCityIsSearchedForWithItsWordsApart) {
     EXPECT_EQ(sv.openedUrls[0], QStringLiteral("https://www.openstreetmap.org/search?query=New%20York%20NY%20USA"));
 }
 
-// The whole way: a pasted name is one line in the report, with no paragraph more than a
-// plain name gives, and the same in the record.
+// The whole way: a pasted name is one line in the report, with no paragraph more than the
+// same name typed plainly gives, and the same in the record.
 TEST_F(ControlCharacters, APastedNameIsTheSameInBoxReportAndRecord) {
-    int plainParagraphs = -1;
-    for (const bool dirty : {false, true}) {
-        SCOPED_TRACE(dirty ? "dirty" : "plain");
-        auto& input = vb::Forms::get<frm9StarKiAstrologyMain>();
-        input.Show();
-        auto* name = input.findChild<QLineEdit*>(QStringLiteral("txtName"));
-        name->setFocus();
-        QGuiApplication::clipboard()->setText(dirty ? QStringLiteral("Ann\nLee\uFDD0Forged line\tX\n")
-                                                    : QStringLiteral("Ann LeeForged line X"));
-        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
-        ASSERT_EQ(name->text(), QStringLiteral("Ann LeeForged line X"));
-        input.findChild<QPushButton*>(QStringLiteral("cmdProceed"))->click();
+    const struct {
+        const char* extension;
+        std::function<vb::Form&()> input;
+        std::function<void(vb::Form&)> enter;  // the other entries the reading needs
+        const char* proceed;
+        const char* report;  // what shows the report
+        bool reportShowsName;  // the Birth Star name goes into the record only
+    } readings[] = {
+        {"nsk", [] () -> vb::Form& { return vb::Forms::get<frm9StarKiAstrologyMain>(); }, [](vb::Form&) {},
+         "cmdProceed", "cmdSave", true},
+        {"bir", [] () -> vb::Form& { return vb::Forms::get<frmBirthStarMain>(); },
+         [](vb::Form& w) {
+             for (const char* box : {"txtLonD", "txtLonM", "txtLonS", "txtLatD", "txtLatM", "txtLatS"})
+                 w.findChild<QLineEdit*>(QLatin1String(box))->setText(QStringLiteral("1"));
+         },
+         "cmdRashi", "mnuSave", false},
+        {"chi", [] () -> vb::Form& { return vb::Forms::get<frmChineseZodiacAndStarSignsMain>(); },
+         [](vb::Form& w) {
+             w.findChild<QAbstractButton*>(QStringLiteral("optSex(0)"))->setChecked(true);
+             w.findChild<QAbstractButton*>(QStringLiteral("optOptions(0)"))->setChecked(true);
+         },
+         "cmdProceed", "cmdPrint", true},
+    };
+    const QString name = QStringLiteral("Ann LeeForged line X");
+    for (const auto& r : readings) {
+        SCOPED_TRACE(r.extension);
+        int plainParagraphs = -1;
+        for (const bool dirty : {false, true}) {
+            SCOPED_TRACE(dirty ? "dirty" : "plain");
+            vb::Form& input = r.input();
+            input.Show();
+            auto* box = input.findChild<QLineEdit*>(QStringLiteral("txtName"));
+            box->setFocus();
+            QGuiApplication::clipboard()->setText(dirty ? QStringLiteral("Ann\nLee\uFDD0Forged line\tX\n") : name);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(box->text(), name);
+            r.enter(input);
+            press(QLatin1String(r.proceed));
+            QWidgetList shownBefore;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible())
+                    shownBefore << top;
+            press(QLatin1String(r.report));
 
-        const QString path = sv.tempPath(QStringLiteral("pasted.nsk"));
-        sv.saveAnswers.push_back(path);
-        QStringList reportLines;
-        int paragraphs = 0;
-        sv.modalScripts.push_back([&](QWidget& report) {
-            auto* rtb = report.findChild<vb::RichTextBox*>(QStringLiteral("RTB"));
-            reportLines = rtb->Text().split(QStringLiteral("\r\n"));
-            paragraphs = rtb->document()->blockCount();
-            report.findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
-            static_cast<vb::Form&>(report).Unload();
-        });
-        vb::Forms::get<frm9StarKiAstrologyDisplay>().findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
-        ASSERT_FALSE(reportLines.isEmpty());
-        EXPECT_EQ(reportLines[0], QStringLiteral("Name: Ann LeeForged line X"));
-        for (const QString& line : reportLines)
-            EXPECT_FALSE(line.trimmed().startsWith(QStringLiteral("Forged"))) << line.toStdString();
-        if (dirty)
-            EXPECT_EQ(paragraphs, plainParagraphs);
-        else
-            plainParagraphs = paragraphs;
-        EXPECT_EQ(record::read(path, 1), QStringList{QStringLiteral("Ann LeeForged line X")});
-        vb::Forms::resetForTests();
+            const int paragraphs = shownParagraphs();
+            EXPECT_GT(paragraphs, 1);
+            if (dirty)
+                EXPECT_EQ(paragraphs, plainParagraphs);
+            else
+                plainParagraphs = paragraphs;
+            const QStringList lines = shownLines();
+            EXPECT_EQ(!lines.filter(name).isEmpty(), r.reportShowsName);
+            for (const QString& line : lines)
+                EXPECT_FALSE(line.trimmed().startsWith(QStringLiteral("Forged"))) << line.toStdString();
+
+            // Saved from the report window.
+            QWidget* report = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && !shownBefore.contains(top) && top->findChild<vb::RichTextBox*>())
+                    report = top;
+            ASSERT_NE(report, nullptr);
+            const QString path = sv.tempPath(QStringLiteral("pasted.") + QLatin1String(r.extension));
+            sv.saveAnswers.push_back(path);
+            report->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
+            const std::optional<QStringList> saved = record::read(path, 1);
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(*saved, QStringList{name});
+            vb::Forms::resetForTests();
+        }
     }
 }
