@@ -102,8 +102,9 @@ std::optional<QStringList> read(const QString& path, int maxLines) {
             ++end;
         if (end - pos > MaxLineBytes)
             return std::nullopt;
-        // Control characters are dropped as the writer drops them, so a name read back can
-        // neither start another line where it is shown nor change when it is saved again.
+        // Made one line as the writer makes it, so a name read back can neither start another
+        // line where it is shown nor change when it is saved again. A stored CR (0x10) or tab
+        // can lie inside a line; a stored LF is 0x0D and has ended the line above.
         const QString text = vb::withoutControlCharacters(codec::decodeText(data->mid(pos, end - pos)));
         if (text.size() > MaxFieldLength)
             return std::nullopt;

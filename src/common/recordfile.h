@@ -17,14 +17,15 @@ inline constexpr int MaxFieldLength = 255;
 // UTF-16 code unit, and the codec keeps every byte.
 inline constexpr int MaxLineBytes = 3 * MaxFieldLength;
 
-// Writes the fields. Control characters (vb::isControlCharacter) are dropped from
-// each field first, so no encoded byte can end a line. A field longer than
-// MaxFieldLength is refused. On failure the old file is left as it was and error
+// Writes the fields, each first made one line as vb::withoutControlCharacters makes it
+// (a line break between words becomes a space, other control characters and noncharacters
+// are dropped), so no encoded byte can end a line. A field longer than MaxFieldLength
+// is refused. On failure the old file is left as it was and error
 // (when given) says why.
 bool write(const QString& path, const QStringList& fields, QString* error = nullptr);
 
-// Reads up to maxLines lines, decoded, without control characters (as write() keeps
-// them out; a field's length is judged without them). A line ends at CR LF, CR or
+// Reads up to maxLines lines, decoded, each made one line as write() makes it (a stored
+// CR or tab between words comes back as a space; a field's length is judged after that). A line ends at CR LF, CR or
 // LF; missing lines are simply not there. Only a regular file is read, and no more
 // of it than maxLines lines of the longest length. nullopt when the file cannot be
 // opened, is no regular file, or one of its lines is longer than a field can be.

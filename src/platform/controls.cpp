@@ -14,8 +14,6 @@
 #include <QStylePainter>
 #include <QTextEdit>
 
-#include <algorithm>
-
 namespace vb {
 
 QString arrayName(const QString& name, int index) {
@@ -334,16 +332,58 @@ void setTextLimit(QLineEdit* box, int length) {
     });
 }
 
-bool isControlCharacter(QChar c) {
-    return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+bool isControlCharacter(char32_t c) {
+    return QChar::category(c) == QChar::Other_Control || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator || QChar::isNonCharacter(c);
 }
 
-QString withoutControlCharacters(const QString& text) {
+bool isLineBreak(char32_t c) {
+    switch (c) {
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case U'\u0085':
+    case U'\u2028':
+    case U'\u2029':
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString withoutControlCharacters(QStringView text, qsizetype* position) {
     QString clean;
     clean.reserve(text.size());
-    for (QChar c : text)
-        if (!isControlCharacter(c))
-            clean.append(c);
+    bool breakRun = false;    // breaks have followed the last kept character
+    bool placeInRun = false;  // the position lies after breaks of that run
+    qsizetype placed = -1;
+    for (qsizetype i = 0; i < text.size();) {
+        if (position && placed < 0 && !placeInRun && i >= *position) {
+            if (breakRun)
+                placeInRun = true;
+            else
+                placed = clean.size();
+        }
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const char32_t c = n == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (isLineBreak(c)) {
+            breakRun = !clean.isEmpty();
+        } else if (!isControlCharacter(c)) {
+            if (breakRun)
+                clean.append(QLatin1Char(' '));
+            breakRun = false;
+            if (placeInRun) {
+                placed = clean.size();
+                placeInRun = false;
+            }
+            clean.append(text.mid(i, n));
+        }
+        i += n;
+    }
+    if (position)
+        *position = placed < 0 ? clean.size() : placed;
     return clean;
 }
 
@@ -352,12 +392,12 @@ void dropControlCharacters(QLineEdit* box) {
     // textChanged with the uncorrected text.
     QObject::connect(box, &QLineEdit::textChanged, box, [box] {
         const QString text = box->text();
-        if (std::none_of(text.begin(), text.end(), isControlCharacter))
+        qsizetype cursor = box->cursorPosition();
+        const QString clean = withoutControlCharacters(text, &cursor);
+        if (clean == text)
             return;
-        const int cursor = qBound(0, box->cursorPosition(), int(text.size()));
-        const int keptBeforeCursor = int(withoutControlCharacters(text.left(cursor)).size());
-        box->setText(withoutControlCharacters(text));
-        box->setCursorPosition(keptBeforeCursor);
+        box->setText(clean);
+        box->setCursorPosition(int(cursor));
     });
 }
 

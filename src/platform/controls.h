@@ -118,13 +118,25 @@ bool setListText(QComboBox* list, const QString& text);
 // and removes the half of a character that an insertion cut at the limit leaves.
 void setTextLimit(QLineEdit* box, int length);
 
-// Control characters (C0, DEL and C1) and the line and paragraph separators: characters
-// that would break a name onto another line, or hide in it, wherever it is shown or kept.
-bool isControlCharacter(QChar c);
-QString withoutControlCharacters(const QString& text);
+// Characters that would break a name onto another line, or hide in it, wherever it is
+// shown or kept: control characters (C0, DEL and C1), the line and paragraph separators,
+// and the Unicode noncharacters (U+FDD0 to U+FDEF and the last two code points of every
+// plane; the rich-text document takes U+FDD0 and U+FDD1 as frame markers). Format
+// characters (bidirectional marks, zero-width joiners) are not among them.
+bool isControlCharacter(char32_t c);
+// The line breaks and tabs among them, which separate words: CR, LF, TAB, VT, FF,
+// U+0085 and the line and paragraph separators.
+bool isLineBreak(char32_t c);
+// The text as one line: each run of line breaks between two kept characters becomes one
+// space, a run at the start or the end (which separates nothing) is dropped, and every
+// other control character is dropped. Never longer than the text. With position (a
+// UTF-16 index into text), also moves it to the same place in the result: after the same
+// kept character, or after the space that a run of breaks before it became.
+QString withoutControlCharacters(QStringView text, qsizetype* position = nullptr);
 
 // Keeps control characters out of a text box however they come in: typed, pasted,
-// dropped, or set by the program. The cursor stays after the same kept character.
+// dropped, or set by the program, as withoutControlCharacters does. The cursor stays
+// after the same kept character.
 void dropControlCharacters(QLineEdit* box);
 
 // Adds a menu item with an objectName and a handler.

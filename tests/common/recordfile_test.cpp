@@ -12,8 +12,9 @@
 
 TEST(RecordFile, WritesEncodedLinesEndedByCrLf) {
     EXPECT_EQ(record::encode({QStringLiteral("Ann"), QStringLiteral("5")}), QByteArray("Dqq\r\n8\r\n"));
-    // Control characters never reach the file, so a field cannot split into two lines.
-    EXPECT_EQ(record::encode({QStringLiteral("A\r\nB\tC")}), QByteArray("DEF\r\n"));
+    // No control character reaches the file, so a field cannot split into two lines: a break
+    // between words is one space, one at an end is dropped.
+    EXPECT_EQ(record::encode({QStringLiteral("A\r\nB\tC\n")}), QByteArray("D#E#F\r\n"));
 }
 
 TEST(RecordFile, RoundTripAndShortRecords) {
@@ -30,20 +31,48 @@ TEST(RecordFile, RoundTripAndShortRecords) {
     EXPECT_FALSE(record::read(dir.filePath(QStringLiteral("missing")), 4));
 }
 
-// The reader drops what the writer drops: a stored 0x10 (a CR once decoded) or any other
-// control character never comes back, and the length is judged without them.
-TEST(RecordFile, ControlCharactersAreDroppedWhenRead) {
+// The reader makes a field one line as the writer does: a stored 0x10 (a CR once decoded),
+// a tab or another break between words comes back as one space, other control characters
+// and noncharacters never come back, and the length is judged after that. Saved again,
+// the record is the same.
+TEST(RecordFile, StoredBreaksComeBackAsOneSpace) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("dirty.nsk"));
-    const QString dirty = QStringLiteral("Ann\rDate of Birth: 1 January 2050\t\x7F" "\u0085\u2028\u2029!");
-    const QString clean = QStringLiteral("AnnDate of Birth: 1 January 2050!");
-    ASSERT_TRUE(codec::encodeBytes(dirty.toUtf8()).contains('\x10'));
     const QString full = QString(record::MaxFieldLength, QLatin1Char('n'));
-    writeRaw(path, codec::encodeBytes(dirty.toUtf8()) + "\r\n" + codec::encodeBytes((full + u'\t').toUtf8()) + "\r\n");
-    const auto lines = record::read(path, 2);
-    ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, (QStringList{clean, full}));
-    EXPECT_EQ(record::encode(*lines), record::encode({dirty, full}));  // saved again unchanged
+    const struct {
+        const char* label;
+        QString stored;
+        QString read;
+    } cases[] = {
+        {"CR", QStringLiteral("New\rYork"), QStringLiteral("New York")},
+        {"CR and tab", QStringLiteral("Ann\r\tLee"), QStringLiteral("Ann Lee")},
+        {"VT, FF and the separators", QStringLiteral("A\vB\fC\u2028D\u2029E\u0085F"), QStringLiteral("A B C D E F")},
+        {"a run with other control characters",
+         QStringLiteral("Ann\rDate of Birth: 1 January 2050\t\x7F" "\u0085\u2028\u2029!"),
+         QStringLiteral("Ann Date of Birth: 1 January 2050 !")},
+        {"at the ends", QStringLiteral("\t\rAnn\r"), QStringLiteral("Ann")},
+        {"noncharacters", QStringLiteral("ANNA\uFDD0Principal Number: 9\uFDD1\U0010FFFF\uFFFE"),
+         QStringLiteral("ANNAPrincipal Number: 9")},
+        {"a full field with a break at its end", full + QStringLiteral("\t"), full},
+        {"a full field with breaks in a run", full.left(100) + QStringLiteral("\r\r\r") + full.left(154),
+         full.left(100) + QLatin1Char(' ') + full.left(154)},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("stored.nsk"));
+        const QByteArray stored = codec::encodeBytes(c.stored.toUtf8());
+        ASSERT_FALSE(stored.contains('\r') || stored.contains('\n')) << c.label;
+        writeRaw(path, stored + "\r\n" + codec::encodeBytes("5") + "\r\n");
+        const auto lines = record::read(path, 2);
+        ASSERT_TRUE(lines) << c.label;
+        EXPECT_EQ(*lines, (QStringList{c.read, QStringLiteral("5")})) << c.label;
+
+        // Saved again and read back: the same bytes as the writer gives the stored field.
+        const QString again = dir.filePath(QStringLiteral("again.nsk"));
+        ASSERT_TRUE(record::write(again, *lines)) << c.label;
+        QFile file(again);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), record::encode({c.stored, QStringLiteral("5")})) << c.label;
+        EXPECT_EQ(record::read(again, 2), lines) << c.label;
+    }
 }
 
 TEST(RecordFile, AcceptsCrLfCrAndLfLineEnds) {

@@ -130,3 +130,52 @@ TEST(TextLabel, HeightsFollowEveryChange) {
                 EXPECT_EQ(cached.heightForWidth(width), plain.heightForWidth(width)) << c.label << " at " << width;
     }
 }
+
+// A name is made one line: breaks between words become one space, breaks at the ends go,
+// control characters and noncharacters (in every plane, as surrogate pairs) are dropped,
+// and the position follows the same character. Format characters and the code points
+// next to the noncharacters stay.
+TEST(ControlCharacters, TextIsMadeOneLine) {
+    const struct {
+        const char* label;
+        QString text;
+        qsizetype position;
+        QString clean;
+        qsizetype cleanPosition;
+    } cases[] = {
+        {"plain", QStringLiteral("Ann Lee"), 3, QStringLiteral("Ann Lee"), 3},
+        {"LF", QStringLiteral("New\nYork"), 8, QStringLiteral("New York"), 8},
+        {"CR", QStringLiteral("New\rYork"), 4, QStringLiteral("New York"), 4},
+        {"CR LF", QStringLiteral("New\r\nYork"), 5, QStringLiteral("New York"), 4},
+        {"TAB", QStringLiteral("New\tYork"), 3, QStringLiteral("New York"), 3},
+        {"VT", QStringLiteral("New\vYork"), 8, QStringLiteral("New York"), 8},
+        {"FF", QStringLiteral("New\fYork"), 8, QStringLiteral("New York"), 8},
+        {"NEL", QStringLiteral("New\u0085York"), 8, QStringLiteral("New York"), 8},
+        {"LS", QStringLiteral("New\u2028York"), 8, QStringLiteral("New York"), 8},
+        {"PS", QStringLiteral("New\u2029York"), 8, QStringLiteral("New York"), 8},
+        {"a run, position inside it", QStringLiteral("Ann\r\n\t\v\f\u0085\u2028\u2029Lee"), 6,
+         QStringLiteral("Ann Lee"), 4},
+        {"a run broken by dropped characters", QStringLiteral("Ann\r\x01\uFDD0\nLee"), 7, QStringLiteral("Ann Lee"), 4},
+        {"breaks at the ends", QStringLiteral("\r\n\tAnn Lee\r\n"), 12, QStringLiteral("Ann Lee"), 7},
+        {"position in a leading run", QStringLiteral("\n\nAnn"), 1, QStringLiteral("Ann"), 0},
+        {"only breaks", QStringLiteral("\r\n\t"), 3, QString(), 0},
+        {"blanks are not breaks", QStringLiteral(" Ann \n Lee "), 11, QStringLiteral(" Ann   Lee "), 11},
+        {"other control characters", QStringLiteral("A\x01" "B\x7F" "C\u009F" "D\x1C"), 8, QStringLiteral("ABCD"), 4},
+        {"noncharacters of the first plane",
+         QStringLiteral("AN\uFDD0NA\uFDD1 \uFDEF!\uFFFE\uFFFF"), 4, QStringLiteral("ANNA !"), 3},
+        {"noncharacters of the other planes",
+         QStringLiteral("A\U0001FFFE\U0001FFFFB\U0002FFFF\U000EFFFE\U0010FFFEC\U0010FFFF"), 5, QStringLiteral("ABC"), 1},
+        {"neighbours of the noncharacters",
+         QStringLiteral("\uFDCF\uFDF0\uFFFD\U0001FFFD\U00020000\U0010FFFD"), 0,
+         QStringLiteral("\uFDCF\uFDF0\uFFFD\U0001FFFD\U00020000\U0010FFFD"), 0},
+        {"bidirectional and zero-width characters",
+         QStringLiteral("\u202BAnn\u202C\u200E\u200F\u2066Lee\u2069\u200B\u200C\u200D\u061C\uFEFF"), 3,
+         QStringLiteral("\u202BAnn\u202C\u200E\u200F\u2066Lee\u2069\u200B\u200C\u200D\u061C\uFEFF"), 3},
+    };
+    for (const auto& c : cases) {
+        qsizetype position = c.position;
+        EXPECT_EQ(vb::withoutControlCharacters(c.text, &position), c.clean) << c.label;
+        EXPECT_EQ(position, c.cleanPosition) << c.label;
+        EXPECT_EQ(vb::withoutControlCharacters(c.clean), c.clean) << c.label << " (cleaned again)";
+    }
+}
