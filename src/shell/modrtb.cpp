@@ -398,13 +398,10 @@ private:
 
     // A marking that is an undo step of its own: commands [start, end) of the
     // document's undo stack, which follow an edit (typing, a deleted character)
-    // that no later command can join. below is that edit; glued says that the
-    // step just above the marking goes on with it, as typing that Qt would have
-    // merged into one step had the marking not come between.
+    // that no later command can join. below is that edit.
     struct Marking {
         int start, end;
         Edit below;
-        bool glued;
     };
 
     // The marking whose commands start (or end) at step, or null.
@@ -415,10 +412,24 @@ private:
         return it != markings_.end() && (atEnd ? it->end : it->start) == step ? &*it : nullptr;
     }
 
-    // Forgets the markings of commands the stack no longer holds.
+    // Forgets what it knows of commands the stack no longer holds.
     void dropMarkingsAbove(int step) {
         while (!markings_.empty() && markings_.back().end > step)
             markings_.pop_back();
+        while (!glued_.empty() && glued_.back() >= step)
+            glued_.pop_back();
+    }
+
+    bool isGlued(int step) const { return std::binary_search(glued_.begin(), glued_.end(), step); }
+
+    // Whether change touches link text: the characters on either side of it.
+    bool nearLink(const Edit& change) const {
+        QTextDocument* doc = box_->document();
+        const int last = doc->characterCount() - 1;
+        for (int p = std::max(0, change.position - 1); p <= std::min(last - 1, change.position + change.added); ++p)
+            if (formatAt(doc, p).hasProperty(LinkMarked))
+                return true;
+        return false;
     }
 
     // Follows the undo stack through a change of the text. An undo or redo that
@@ -432,21 +443,26 @@ private:
         if (now < seen_) {  // undone, or the stack cleared
             dropMarkingsAbove(size);
             const Marking* marking = markingAt(now, false);
-            const Marking* split = markingAt(now, true);
-            if (now > 0 && ((marking && marking->end == seen_) || (split && split->glued)))
+            if (now > 0 && ((marking && marking->end == seen_) || isGlued(now)))
                 pending_ = Step::Undo;
             typing_ = {};
         } else if (now > seen_ && (redoLeft || stepping_ != Step::None)) {  // redone
             dropMarkingsAbove(size);
             if (markingAt(now, false))
                 pending_ = Step::RedoMarking;
-            else if (const Marking* split = markingAt(now, true); split && split->glued)
+            else if (isGlued(now))
                 pending_ = Step::Redo;
             typing_ = {};
         } else {  // an edit, which drops what was left to redo
             dropMarkingsAbove(seen_);
-            if (Marking* marking = markingAt(seen_, true); marking && now == seen_ + 1)
-                marking->glued = continues(marking->below, change);
+            // One command that goes on with the typing below it, which Qt would
+            // have merged into it had a marking, or the format a marking gave the
+            // text typed, not kept them apart.
+            if (now == seen_ + 1) {
+                const Marking* marking = markingAt(seen_, true);
+                if (marking ? continues(marking->below, change) : continues(typing_, change) && nearLink(change))
+                    glued_.push_back(seen_);
+            }
             typing_ = continues(typing_, change) ? extended(typing_, change)
                       : isKeystroke(change)      ? change
                                                  : Edit{};
@@ -501,7 +517,7 @@ private:
             if (!markings_.empty() && markings_.back().end == before)
                 markings_.back().end = after;  // one edit block with the marking before
             else
-                markings_.push_back({before, after, typing_, false});
+                markings_.push_back({before, after, typing_});
         }
         seen_ = after;
     }
@@ -516,6 +532,7 @@ private:
     Step pending_ = Step::None;
     Step stepping_ = Step::None;     // the one being done
     std::vector<Marking> markings_;  // in stack order, disjoint
+    std::vector<int> glued_;         // where steps start that go on with the one below, ascending
     int seen_ = 0;                   // the undo steps at the last change seen
     Edit typing_;                    // the keys typed last, as one edit
 };

@@ -395,14 +395,16 @@ TEST_F(Links, UndoAndRedoTakeTypedTextWithItsLink) {
     struct Case {
         const char* name;
         QString typed;
-        QString link;   // the address typed, or empty
-        bool intoWord;  // typed before the report's last word, else at its end
+        QString link;          // the address typed, or empty
+        const char* at;        // typed just before this text of the report, or at its end
+        int backspaces = 0;    // then pressed
     };
     const std::vector<Case> cases = {
-        {"www address", " www.a.example", "www.a.example", false},
-        {"address with a path and punctuation", " see http://b.example/x, ok", "http://b.example/x", false},
-        {"address typed into a word", "www.c.example", "www.c.examplereport", true},
-        {"plain word", " hello", "", false},
+        {"www address", " www.a.example", "www.a.example", nullptr},
+        {"address with a path and punctuation", " see http://b.example/x, ok", "http://b.example/x", nullptr},
+        {"address typed into a word", "www.c.example", "www.c.examplereport", "report\n"},
+        {"plain word", " hello", "", nullptr},
+        {"address backspaced away", "", "", "\nreport", 13},
     };
     const QString report = QStringLiteral("Report of www.r.example\r\nreport\r\n");
     for (const Case& c : cases) {
@@ -420,10 +422,16 @@ TEST_F(Links, UndoAndRedoTakeTypedTextWithItsLink) {
                 }
                 const QString before = box.toPlainText();
                 QTextCursor at = box.textCursor();
-                at.setPosition(c.intoWord ? int(before.indexOf(QLatin1String("\nreport"))) + 1 : int(before.size()));
+                at.setPosition(c.at ? int(before.indexOf(QLatin1String(c.at))) : int(before.size()));
                 box.setTextCursor(at);
                 const auto formatsBefore = formats();
                 type(c.typed, keyByKey);
+                for (int i = 0; i < c.backspaces; ++i) {
+                    QTest::keyClick(&box, Qt::Key_Backspace);
+                    if (keyByKey)
+                        QCoreApplication::processEvents();
+                }
+                QCoreApplication::processEvents();
                 const QString typed = box.toPlainText();
                 const auto formatsTyped = formats();
                 ASSERT_NE(typed, before);
@@ -446,13 +454,13 @@ TEST_F(Links, UndoAndRedoTakeTypedTextWithItsLink) {
                     EXPECT_EQ(box.toPlainText(), before);
                 }
 
-                // Undone to the empty box and redone to the end, the text passes
-                // through the same states, each marked as a scan marks it.
+                // Thirty Ctrl+Z take everything back, the report too, and the
+                // edit stays taken back; thirty Ctrl+Y bring all back, links too.
                 int steps = 1;
                 for (int i = 0; i < 30; ++i) {
                     press(Qt::Key_Z);
                     steps += box.document()->isUndoAvailable();
-                    EXPECT_FALSE(box.toPlainText().contains(c.typed.trimmed()));
+                    EXPECT_NE(box.toPlainText(), typed);
                 }
                 EXPECT_TRUE(box.toPlainText().isEmpty());
                 stepsToEmpty.push_back(steps);
