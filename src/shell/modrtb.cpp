@@ -13,6 +13,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace modRTB {
 namespace {
@@ -274,12 +275,49 @@ void unlinkAll(QTextDocument* doc) {
 
 ScanStats g_stats;
 
+// A change of the text as the document reports it.
+struct Edit {
+    int position = -1;
+    int removed = 0;
+    int added = 0;
+};
+
+// Whether edit is one key's worth of typing: a character (or a surrogate pair)
+// typed, or one deleted.
+bool isKeystroke(const Edit& e) {
+    return e.position >= 0 && ((e.removed == 0 && e.added > 0 && e.added <= 2) ||
+                                (e.added == 0 && e.removed > 0 && e.removed <= 2));
+}
+
+// Whether next goes on with typing, where typing had got to: text typed just
+// after the text typed, or a character deleted just before (backspace) or at
+// (delete) the place of those deleted. Runs of such keys are one undo step.
+bool continues(const Edit& typing, const Edit& next) {
+    if (!isKeystroke(next) || typing.position < 0)
+        return false;
+    if (next.added > 0)
+        return typing.removed == 0 && next.position == typing.position + typing.added;
+    return typing.added == 0 && (next.position + next.removed == typing.position || next.position == typing.position);
+}
+
+// typing grown by next, which continues it.
+Edit extended(Edit typing, const Edit& next) {
+    if (next.added > 0) {
+        typing.added += next.added;
+    } else {
+        typing.position = std::min(typing.position, next.position);
+        typing.removed += next.removed;
+    }
+    return typing;
+}
+
 class LinkHook : public QObject {
 public:
     explicit LinkHook(vb::RichTextBox* box) : QObject(box), box_(box) {
         QTextDocument* doc = box->document();
         connect(doc, &QTextDocument::contentsChange, this, &LinkHook::noteChange);
-        noteChange(0, 0, doc->characterCount());
+        seen_ = doc->availableUndoSteps();
+        markDirty(0, 0, doc->characterCount());
         box->viewport()->installEventFilter(this);
     }
 
@@ -335,8 +373,13 @@ private:
         return targetOf(textOf(doc, from, to));
     }
 
-    // Gathers the changed range; one scan follows when the event loop runs.
     void noteChange(int position, int removed, int added) {
+        followUndoStack({position, removed, added});
+        markDirty(position, removed, added);
+    }
+
+    // Gathers the changed range; one scan follows when the event loop runs.
+    void markDirty(int position, int removed, int added) {
         const int changeEnd = position + added;
         if (!dirty_) {
             from_ = position;
@@ -353,9 +396,95 @@ private:
         }
     }
 
+    // A marking that is an undo step of its own: commands [start, end) of the
+    // document's undo stack, which follow an edit (typing, a deleted character)
+    // that no later command can join. below is that edit.
+    struct Marking {
+        int start, end;
+        Edit below;
+    };
+
+    // The marking whose commands start (or end) at step, or null.
+    Marking* markingAt(int step, bool atEnd) {
+        auto it = std::lower_bound(markings_.begin(), markings_.end(), step, [atEnd](const Marking& m, int s) {
+            return (atEnd ? m.end : m.start) < s;
+        });
+        return it != markings_.end() && (atEnd ? it->end : it->start) == step ? &*it : nullptr;
+    }
+
+    // Forgets what it knows of commands the stack no longer holds.
+    void dropMarkingsAbove(int step) {
+        while (!markings_.empty() && markings_.back().end > step)
+            markings_.pop_back();
+        while (!glued_.empty() && glued_.back() >= step)
+            glued_.pop_back();
+    }
+
+    bool isGlued(int step) const { return std::binary_search(glued_.begin(), glued_.end(), step); }
+
+    // Whether change touches link text: the characters on either side of it.
+    bool nearLink(const Edit& change) const {
+        QTextDocument* doc = box_->document();
+        const int last = doc->characterCount() - 1;
+        for (int p = std::max(0, change.position - 1); p <= std::min(last - 1, change.position + change.added); ++p)
+            if (formatAt(doc, p).hasProperty(LinkMarked))
+                return true;
+        return false;
+    }
+
+    // Follows the undo stack through a change of the text. An undo or redo that
+    // stops between an edit and its marking, or within typing that a marking
+    // split, is taken on to the end of what the user did.
+    void followUndoStack(const Edit& change) {
+        QTextDocument* doc = box_->document();
+        const int now = doc->availableUndoSteps();
+        const bool redoLeft = doc->isRedoAvailable();
+        const int size = redoLeft ? now + doc->availableRedoSteps() + 1 : now;
+        if (now < seen_) {  // undone, or the stack cleared
+            dropMarkingsAbove(size);
+            const Marking* marking = markingAt(now, false);
+            if (now > 0 && ((marking && marking->end == seen_) || isGlued(now)))
+                pending_ = Step::Undo;
+            typing_ = {};
+        } else if (now > seen_ && (redoLeft || stepping_ != Step::None)) {  // redone
+            dropMarkingsAbove(size);
+            if (markingAt(now, false))
+                pending_ = Step::RedoMarking;
+            else if (isGlued(now))
+                pending_ = Step::Redo;
+            typing_ = {};
+        } else {  // an edit, which drops what was left to redo
+            dropMarkingsAbove(seen_);
+            // One command that goes on with the typing below it, which Qt would
+            // have merged into it had a marking, or the format a marking gave the
+            // text typed, not kept them apart.
+            if (now == seen_ + 1) {
+                const Marking* marking = markingAt(seen_, true);
+                if (marking ? continues(marking->below, change) : continues(typing_, change) && nearLink(change))
+                    glued_.push_back(seen_);
+            }
+            typing_ = continues(typing_, change) ? extended(typing_, change)
+                      : isKeystroke(change)      ? change
+                                                 : Edit{};
+        }
+        seen_ = now;
+    }
+
     void scan() {
         queued_ = false;
-        if (!box_ || !dirty_)
+        if (!box_)
+            return;
+        while (pending_ != Step::None) {
+            stepping_ = std::exchange(pending_, Step::None);
+            if (stepping_ == Step::Undo)
+                box_->undo();
+            else if (stepping_ == Step::Redo)
+                box_->redo();
+            else
+                box_->document()->redo();  // a marking: the text cursor stays
+            stepping_ = Step::None;
+        }
+        if (!dirty_)
             return;
         dirty_ = false;
         QTextDocument* doc = box_->document();
@@ -365,8 +494,11 @@ private:
         QTextBlock block = doc->findBlock(from);
         const QTextBlock end = doc->findBlock(to);
         const QSignalBlocker blocker(doc);  // marking is no change of the text
-        QTextCursor edit(doc);               // one edit: laid out once
-        edit.beginEditBlock();
+        // One edit, laid out once, joined to the edit it marks where that is an
+        // edit block; else an undo step of its own, kept in markings_.
+        const int before = doc->availableUndoSteps();
+        QTextCursor edit(doc);
+        edit.joinPreviousEditBlock();
         ++g_stats.scans;
         for (; block.isValid(); block = block.next()) {
             const int start = block.position();
@@ -379,12 +511,30 @@ private:
                 break;
         }
         edit.endEditBlock();
+        const int after = doc->availableUndoSteps();
+        if (after > before) {
+            dropMarkingsAbove(before);
+            if (!markings_.empty() && markings_.back().end == before)
+                markings_.back().end = after;  // one edit block with the marking before
+            else
+                markings_.push_back({before, after, typing_});
+        }
+        seen_ = after;
     }
 
     QPointer<vb::RichTextBox> box_;
     bool dirty_ = false;
     bool queued_ = false;
     int from_ = 0, to_ = 0;
+
+    // What an undo or redo has left to do when the event loop runs next.
+    enum class Step { None, Undo, Redo, RedoMarking };
+    Step pending_ = Step::None;
+    Step stepping_ = Step::None;     // the one being done
+    std::vector<Marking> markings_;  // in stack order, disjoint
+    std::vector<int> glued_;         // where steps start that go on with the one below, ascending
+    int seen_ = 0;                   // the undo steps at the last change seen
+    Edit typing_;                    // the keys typed last, as one edit
 };
 
 QPointer<vb::RichTextBox> g_box;

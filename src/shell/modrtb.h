@@ -1,6 +1,8 @@
 #pragma once
 // Link detection for rich-text boxes: web addresses are shown as links and a
 // left-button press on one opens it in the browser. One box is hooked at a time.
+// Marking a link is no undo step of its own: undo and redo take it with the edit
+// it marks, and typing undoes in the steps it would without detection.
 
 #include <QString>
 #include <vector>

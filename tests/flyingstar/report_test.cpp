@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QMenuBar>
 
@@ -110,6 +111,43 @@ TEST_F(FlyingStarReport, LinkDetectionAndCopyGuardWhileOpen) {
     EXPECT_FALSE(vb::Forms::isLoaded<frmFlyingStaSave>());
     EXPECT_EQ(modRTB::hookedBox(), nullptr);
     EXPECT_TRUE(vb::Forms::isLoaded<frmFlyingStarDisplay>());
+}
+
+// An address typed into the report is taken back by one Ctrl+Z with its link,
+// and brought back by one Ctrl+Y; no Ctrl+Z leaves it in the report.
+TEST_F(FlyingStarReport, UndoTakesBackATypedAddressWithItsLink) {
+    vb::RichTextBox& box = *openReport().RTB;
+    auto linkedText = [&box] {
+        QString linked;
+        for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor() || it.fragment().charFormat().fontUnderline())
+                    linked += it.fragment().text();
+        return linked;
+    };
+    auto key = [&box](Qt::Key key) {
+        QTest::keyClick(&box, key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    box.moveToEnd();
+    const QString before = box.toPlainText();
+    QTest::keyClicks(&box, QStringLiteral(" www.a.example"));
+    QCoreApplication::processEvents();
+    const QString typed = box.toPlainText();
+    ASSERT_EQ(typed, before + QStringLiteral(" www.a.example"));
+    ASSERT_EQ(linkedText(), QStringLiteral("www.a.example"));
+
+    key(Qt::Key_Z);
+    EXPECT_EQ(box.toPlainText(), before);
+    EXPECT_EQ(linkedText(), QString());
+    key(Qt::Key_Y);
+    EXPECT_EQ(box.toPlainText(), typed);
+    EXPECT_EQ(linkedText(), QStringLiteral("www.a.example"));
+    for (int i = 0; i < 30; ++i) {
+        key(Qt::Key_Z);
+        EXPECT_FALSE(box.toPlainText().contains(QStringLiteral("www.a.example"))) << i;
+        EXPECT_EQ(linkedText(), QString()) << i;
+    }
 }
 
 TEST_F(FlyingStarReport, PrintsTheSelectionOnlyWhenThereIsOne) {

@@ -73,6 +73,35 @@ protected:
         }
         return m;
     }
+    // The format of each character, paragraph ends as empty.
+    std::vector<QMap<int, QVariant>> formats() {
+        std::vector<QMap<int, QVariant>> f;
+        const QString text = box.document()->toRawText();
+        for (int p = 0; p < text.size(); ++p) {
+            QTextCursor c(box.document());
+            c.setPosition(p + 1);
+            f.push_back(text[p] == QChar::ParagraphSeparator ? QMap<int, QVariant>() : c.charFormat().properties());
+        }
+        return f;
+    }
+    // A key as the user presses it; the box settles before the next.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(&box, key, modifiers);
+        QCoreApplication::processEvents();
+    }
+    // Types text at the insertion point: in one go, or a key at a time with the
+    // event loop run after each, as a user types.
+    void type(const QString& text, bool keyByKey) {
+        if (keyByKey) {
+            for (QChar c : text) {
+                QTest::keyClicks(&box, QString(c));
+                QCoreApplication::processEvents();
+            }
+        } else {
+            QTest::keyClicks(&box, text);
+            QCoreApplication::processEvents();
+        }
+    }
     vb::RichTextBox box;
 };
 
@@ -355,6 +384,93 @@ TEST_F(Links, ALinkGivesItsTextsOwnFormatBack) {
         for (int p : {0, slash, int(text.size()) - 1}) {
             c.setPosition(p + 1);
             EXPECT_EQ(c.charFormat().properties(), own.properties()) << p;
+        }
+    }
+}
+
+// Undo takes back what the user typed together with its link, redo brings both
+// back, and undo and redo leave the links as a scan of the text would: the marking
+// is no undo step of its own, typed in one go or a key at a time.
+TEST_F(Links, UndoAndRedoTakeTypedTextWithItsLink) {
+    struct Case {
+        const char* name;
+        QString typed;
+        QString link;          // the address typed, or empty
+        const char* at;        // typed just before this text of the report, or at its end
+        int backspaces = 0;    // then pressed
+    };
+    const std::vector<Case> cases = {
+        {"www address", " www.a.example", "www.a.example", nullptr},
+        {"address with a path and punctuation", " see http://b.example/x, ok", "http://b.example/x", nullptr},
+        {"address typed into a word", "www.c.example", "www.c.examplereport", "report\n"},
+        {"plain word", " hello", "", nullptr},
+        {"address backspaced away", "", "", "\nreport", 13},
+    };
+    const QString report = QStringLiteral("Report of www.r.example\r\nreport\r\n");
+    for (const Case& c : cases) {
+        for (bool keyByKey : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (keyByKey ? ", key by key" : ", in one go"));
+            // The Ctrl+Z presses that empty the box, with and without detection.
+            std::vector<int> stepsToEmpty;
+            for (bool detect : {false, true}) {
+                box.clearAll();
+                if (detect) {
+                    fill(report);
+                } else {
+                    box.setSelText(report);
+                    box.show();
+                }
+                const QString before = box.toPlainText();
+                QTextCursor at = box.textCursor();
+                at.setPosition(c.at ? int(before.indexOf(QLatin1String(c.at))) : int(before.size()));
+                box.setTextCursor(at);
+                const auto formatsBefore = formats();
+                type(c.typed, keyByKey);
+                for (int i = 0; i < c.backspaces; ++i) {
+                    QTest::keyClick(&box, Qt::Key_Backspace);
+                    if (keyByKey)
+                        QCoreApplication::processEvents();
+                }
+                QCoreApplication::processEvents();
+                const QString typed = box.toPlainText();
+                const auto formatsTyped = formats();
+                ASSERT_NE(typed, before);
+                if (detect && !c.link.isEmpty()) {
+                    ASSERT_TRUE(underlined(int(typed.indexOf(c.link))));
+                }
+
+                press(Qt::Key_Z);
+                EXPECT_EQ(box.toPlainText(), before);
+                if (detect) {
+                    EXPECT_EQ(formats(), formatsBefore);
+                }
+                for (Qt::KeyboardModifiers redo : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                                   Qt::ControlModifier | Qt::ShiftModifier}) {
+                    press(redo & Qt::ShiftModifier ? Qt::Key_Z : Qt::Key_Y, redo);
+                    EXPECT_EQ(box.toPlainText(), typed);
+                    EXPECT_EQ(formats(), formatsTyped);
+                    EXPECT_FALSE(box.document()->isRedoAvailable());
+                    press(Qt::Key_Z);
+                    EXPECT_EQ(box.toPlainText(), before);
+                }
+
+                // Thirty Ctrl+Z take everything back, the report too, and the
+                // edit stays taken back; thirty Ctrl+Y bring all back, links too.
+                int steps = 1;
+                for (int i = 0; i < 30; ++i) {
+                    press(Qt::Key_Z);
+                    steps += box.document()->isUndoAvailable();
+                    EXPECT_NE(box.toPlainText(), typed);
+                }
+                EXPECT_TRUE(box.toPlainText().isEmpty());
+                stepsToEmpty.push_back(steps);
+                for (int i = 0; i < 30; ++i)
+                    press(Qt::Key_Y);
+                EXPECT_EQ(box.toPlainText(), typed);
+                EXPECT_EQ(formats(), formatsTyped);
+                modRTB::DisableUrlDetect();
+            }
+            EXPECT_EQ(stepsToEmpty[0], stepsToEmpty[1]);
         }
     }
 }
