@@ -207,8 +207,8 @@ QString marked(const QString& letters, const QString& marks) {
     return out;
 }
 
-// Names whose lines, shaped again one by one, came out wider than the box, or
-// whose marks reach past their letters' advance.
+// Names whose shaping depends on their context: runs of marks, marks on blanks,
+// right-to-left and mixed scripts (all in the installed fallback font).
 QList<std::pair<const char*, QString>> worstCases() {
     const QString acute(QChar(0x301)), diaeresis(QChar(0x308)), cedilla(QChar(0x327));
     const QString marks = acute + diaeresis + cedilla + QString(QChar(0x300)) + QString(QChar(0x303));
@@ -217,10 +217,10 @@ QList<std::pair<const char*, QString>> worstCases() {
         {"marks on blanks at the ends of lines", (QStringLiteral("WWWWW ") + cedilla + acute + QStringLiteral(" ")).repeated(30).left(255)},
         {"one long run of marks", QStringLiteral("WANDA") + (acute + diaeresis + cedilla).repeated(60) + QStringLiteral(" WANDA")},
         {"decomposed Vietnamese",
-         QStringLiteral("Nguye\u0302\u0303n Thi\u0323 Minh Khai\u0301 Tra\u0300n Hu\u031bng Đa\u0323o ").repeated(6)},
+         QStringLiteral("Nguye\u0302\u0303n Thi\u0323 Minh Khai\u0301 Tra\u0300n Hu\u031Bng \u0110a\u0323o ").repeated(6)},
         {"Arabic with its vowel marks",
          QStringLiteral("\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F \u0639\u064E\u0628\u0652\u062F\u064F "
-                        "\u0671\u0644\u0644\u0651\u064E\u0670\u0647 ")
+                        "\u0627\u0644\u0644\u0651\u064E\u0670\u0647 ")
              .repeated(10)
              .left(250)},
         {"Hebrew with its points",
@@ -229,6 +229,8 @@ QList<std::pair<const char*, QString>> worstCases() {
          (QStringLiteral("Anna\u0301 \u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F \u0416\u0430\u0301\u043D\u043D\u0430 "
                          "\u05E9\u05B8\u05C1\u05DC\u05D5\u05B9\u05DD \u1F08\u03BB\u03AD\u03BE\u03B1\u03BD\u03B4\u03C1\u03BF\u03C2 "))
              .repeated(5)},
+        {"five scripts, runs of blanks and a mark on a blank",
+         QStringLiteral("\u03C9\u0416\u0436\u03B1\u0576  \u05DD\u0531\u0436\u0643  \u0391\u0639\u0391    \u030A")},
         {"Armenian and Georgian", QStringLiteral("\u0531\u0576\u0561\u0570\u056B\u057F \u10D7\u10D0\u10DB\u10D0\u10E0 ").repeated(18)},
         {"255 W", QString(255, QLatin1Char('W'))},
     };
@@ -260,9 +262,10 @@ QString randomName(QRandomGenerator& random) {
             const int s = mixed ? int(random.bounded(int(scripts.size()))) : script;
             name += QChar(scripts[s][random.bounded(int(scripts[s].size()))]);
         }
-        const QList<char16_t>& pool = name.back().unicode() >= 0x627 && name.back().unicode() < 0x700   ? arabicMarks
-                                      : name.back().unicode() >= 0x5D0 && name.back().unicode() < 0x5F0 ? hebrewMarks
-                                                                                                         : marks;
+        const char16_t last = name.back().unicode();
+        const QList<char16_t>& pool = last >= 0x600 && last < 0x700 ? arabicMarks
+                                      : last >= 0x5D0 && last < 0x600 ? hebrewMarks
+                                                                      : marks;
         // Now and then a long run of marks on one letter (or blank).
         const int run = random.bounded(100) < 3 ? 3 + int(random.bounded(12)) : 1;
         if (int(random.bounded(100)) < markChance)
