@@ -212,26 +212,32 @@ QString marked(const QString& letters, const QString& marks) {
 QList<std::pair<const char*, QString>> worstCases() {
     const QString acute(QChar(0x301)), diaeresis(QChar(0x308)), cedilla(QChar(0x327));
     const QString marks = acute + diaeresis + cedilla + QString(QChar(0x300)) + QString(QChar(0x303));
+    const QString arabic = QStringLiteral("\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F");
+    const QString hebrew = QStringLiteral("\u05E9\u05B8\u05C1\u05DC\u05D5\u05B9\u05DD");
     return {
-        {"Latin letters each with a run of marks", marked(QStringLiteral("ANNAMARIAWILHELMINE").repeated(4), marks).left(255)},
-        {"marks on blanks at the ends of lines", (QStringLiteral("WWWWW ") + cedilla + acute + QStringLiteral(" ")).repeated(30).left(255)},
-        {"one long run of marks", QStringLiteral("WANDA") + (acute + diaeresis + cedilla).repeated(60) + QStringLiteral(" WANDA")},
+        {"Latin letters each with a run of marks",
+         marked(QStringLiteral("ANNAMARIAWILHELMINE").repeated(4), marks).left(255)},
+        {"marks on blanks at the ends of lines",
+         (QStringLiteral("WWWWW ") + cedilla + acute + QLatin1Char(' ')).repeated(30).left(255)},
+        {"one long run of marks",
+         QStringLiteral("WANDA") + (acute + diaeresis + cedilla).repeated(60) + QStringLiteral(" WANDA")},
         {"decomposed Vietnamese",
-         QStringLiteral("Nguye\u0302\u0303n Thi\u0323 Minh Khai\u0301 Tra\u0300n Hu\u031Bng \u0110a\u0323o ").repeated(6)},
+         QStringLiteral("Nguye\u0302\u0303n Thi\u0323 Minh Khai\u0301 Tra\u0300n Hu\u031Bng \u0110a\u0323o ")
+             .repeated(6)},
         {"Arabic with its vowel marks",
-         QStringLiteral("\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F \u0639\u064E\u0628\u0652\u062F\u064F "
-                        "\u0627\u0644\u0644\u0651\u064E\u0670\u0647 ")
+         (arabic + QStringLiteral(" \u0639\u064E\u0628\u0652\u062F\u064F \u0627\u0644\u0644\u0651\u064E\u0670\u0647 "))
              .repeated(10)
              .left(250)},
         {"Hebrew with its points",
-         QStringLiteral("\u05E9\u05B8\u05C1\u05DC\u05D5\u05B9\u05DD \u05D1\u05BC\u05B0\u05E8\u05B8\u05DB\u05B8\u05D4 ").repeated(15)},
+         (hebrew + QStringLiteral(" \u05D1\u05BC\u05B0\u05E8\u05B8\u05DB\u05B8\u05D4 ")).repeated(15)},
         {"Latin, Arabic, Hebrew, Cyrillic and Greek mixed",
-         (QStringLiteral("Anna\u0301 \u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F \u0416\u0430\u0301\u043D\u043D\u0430 "
-                         "\u05E9\u05B8\u05C1\u05DC\u05D5\u05B9\u05DD \u1F08\u03BB\u03AD\u03BE\u03B1\u03BD\u03B4\u03C1\u03BF\u03C2 "))
+         (QStringLiteral("Anna\u0301 ") + arabic + QStringLiteral(" \u0416\u0430\u0301\u043D\u043D\u0430 ") + hebrew +
+          QStringLiteral(" \u1F08\u03BB\u03AD\u03BE\u03B1\u03BD\u03B4\u03C1\u03BF\u03C2 "))
              .repeated(5)},
         {"five scripts, runs of blanks and a mark on a blank",
          QStringLiteral("\u03C9\u0416\u0436\u03B1\u0576  \u05DD\u0531\u0436\u0643  \u0391\u0639\u0391    \u030A")},
-        {"Armenian and Georgian", QStringLiteral("\u0531\u0576\u0561\u0570\u056B\u057F \u10D7\u10D0\u10DB\u10D0\u10E0 ").repeated(18)},
+        {"Armenian and Georgian",
+         QStringLiteral("\u0531\u0576\u0561\u0570\u056B\u057F \u10D7\u10D0\u10DB\u10D0\u10E0 ").repeated(18)},
         {"255 W", QString(255, QLatin1Char('W'))},
     };
 }
@@ -295,6 +301,7 @@ TEST_F(LongNamesInPixels, RandomNamesStayInTheBoxAndShowTheirCut) {
     const int count = 200, across = 8;
     // Cells on whole JPEG blocks, with a margin, so that no label bleeds into the next.
     const QSize cell((label->width() + 8 + 7) / 8 * 8, (label->height() + 8 + 7) / 8 * 8);
+    auto at = [&](int i) { return QPoint(i % across * cell.width(), i / across * cell.height()); };
     QImage sheet(cell.width() * across, cell.height() * ((count + across - 1) / across), QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QList<Drawn> drawn;
@@ -303,13 +310,12 @@ TEST_F(LongNamesInPixels, RandomNamesStayInTheBoxAndShowTheirCut) {
         drawn << checkShown(randomName(random));
         const QImage window = label->grab().toImage();
         checkPicture(window, window.rect(), drawn.last(), "window");
-        QPainter(&sheet).drawImage(QPoint(i % across * cell.width(), i / across * cell.height()), window);
+        QPainter(&sheet).drawImage(at(i), window);
     }
     const QImage read = savedAndRead(sheet);
     ASSERT_EQ(read.size(), sheet.size());
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
-        checkPicture(read, QRect(QPoint(i % across * cell.width(), i / across * cell.height()), label->size()), drawn[i],
-                     "picture");
+        checkPicture(read, QRect(at(i), label->size()), drawn[i], "picture");
     }
 }

@@ -104,7 +104,7 @@ bool FittedLabel::textFits() const {
     return fitsIn(fittedFont());
 }
 
-void FittedLabel::show(Shown& shown, const QFont& font) const {
+void FittedLabel::layOutShown(Shown& shown, const QFont& font) const {
     QTextLayout& wrapped = shown.wrapped;
     shown.bottom = layOut(wrapped, font);
     if (shown.bottom <= box_.height()) {
@@ -122,7 +122,7 @@ void FittedLabel::show(Shown& shown, const QFont& font) const {
 
     // The rest may only be cut between letters (a letter keeps its marks): at the
     // cursor positions of the wrapped layout, which shaped it. Each cut is laid
-    // out with the ellipsis and measured as drawn; the longest that fits is kept.
+    // out with the ellipsis and measured as drawn; halving finds the longest that fits.
     // At least the last letter goes, for the rest does not fit on one line.
     const QString all = text();
     const int start = last.textStart();
@@ -154,7 +154,7 @@ void FittedLabel::show(Shown& shown, const QFont& font) const {
 
 QStringList FittedLabel::shownLines() const {
     Shown shown;
-    show(shown, fittedFont());
+    layOutShown(shown, fittedFont());
     const QString all = text();
     QStringList out;
     for (int i = 0; i < shown.whole; ++i) {
@@ -171,7 +171,7 @@ void FittedLabel::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(foregroundRole()));
     const QFont fitted = fittedFont();
     Shown shown;
-    show(shown, fitted);
+    layOutShown(shown, fitted);
     // A smaller font keeps its first line on the design font's baseline, in line
     // with the row's caption, as far as the room below allows.
     const qreal room = std::max<qreal>(0, box_.height() - shown.bottom);

@@ -43,7 +43,7 @@ private:
     // single letter wider than it); returns where its last line ends.
     qreal layOut(QTextLayout& layout, const QFont& font) const;
     bool fitsIn(const QFont& font) const;
-    void show(Shown& shown, const QFont& font) const;
+    void layOutShown(Shown& shown, const QFont& font) const;
 
     QSize box_;
     qreal floor_;
