@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
@@ -68,6 +71,57 @@ QWidget* openerOf(const QWidget* w) {
 QEvent::Type settledEvent() {
     static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
     return type;
+}
+
+void holdWidget(QWidget* w);
+
+void holdItem(QLayoutItem* item) {
+    if (QLayout* l = item->layout()) {
+        for (int i = 0; i < l->count(); ++i)
+            holdItem(l->itemAt(i));
+    } else if (QWidget* w = item->widget(); w && !w->isHidden()) {
+        holdWidget(w);
+    }
+}
+
+// Lays out w's children for its present size, then holds each control placed
+// by a layout at the size it has: its minimum where it has none of its own in
+// that direction. A widget placing its children itself is held whole. A scroll
+// area's contents scroll, whatever its size.
+void holdWidget(QWidget* w) {
+    if (qobject_cast<QScrollArea*>(w))
+        return;
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+        // Only the page in front is laid out: the others take its place first.
+        QWidget* front = tabs->currentWidget();
+        for (int i = 0; i < tabs->count(); ++i) {
+            QWidget* page = tabs->widget(i);
+            if (front && page != front)
+                page->setGeometry(front->geometry());
+            holdWidget(page);
+        }
+        tabs->updateGeometry();
+        return;
+    }
+    if (QLayout* l = w->layout()) {
+        // Set directly: a hidden widget has its resize still to come.
+        l->activate();
+        l->setGeometry(w->contentsRect());
+        for (int i = 0; i < l->count(); ++i)
+            holdItem(l->itemAt(i));
+        // A minimum of its own would stand for the layout's: it holds them too.
+        const QSize own = w->minimumSize();
+        if (own.width() > 0 || own.height() > 0) {
+            l->invalidate();
+            w->setMinimumSize(own.expandedTo(l->totalMinimumSize()).boundedTo(
+                QSize(own.width() > 0 ? QWIDGETSIZE_MAX : 0, own.height() > 0 ? QWIDGETSIZE_MAX : 0)));
+        }
+        w->updateGeometry();
+        return;
+    }
+    const QSize explicitMin = w->minimumSize();
+    w->setMinimumSize(explicitMin.width() > 0 ? explicitMin.width() : w->width(),
+                      explicitMin.height() > 0 ? explicitMin.height() : w->height());
 }
 
 } // namespace
@@ -157,10 +211,29 @@ void Form::showEvent(QShowEvent* event) {
     // centred until the events already queued are handled.
     settling_ = true;
     QCoreApplication::postEvent(this, new QEvent(settledEvent()), Qt::LowEventPriority);
+    holdControlsAtDesignSize();
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         placeOnRestore_ = true;  // the screen places it; its own size waits for a restore
     else
         placeOnScreen();
+}
+
+void Form::holdControlsAtDesignSize() {
+    QWidget* central = centralWidget();
+    QLayout* top = layout();
+    if (!central || !top)
+        return;
+    // A window shown maximized is laid out at its design size for the measure.
+    const bool atDesign = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    const QSize design = atDesign || !designSize_.isValid() ? size() : designSize_;
+    if (design != size())
+        top->setGeometry(QRect(QPoint(), design));
+    holdWidget(central);
+    if (design != size())
+        top->setGeometry(rect());
+    // The window's minimum size now holds them: at once, not after the layouts' events.
+    top->invalidate();
+    top->activate();
 }
 
 void Form::changeEvent(QEvent* event) {

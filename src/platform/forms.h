@@ -1,7 +1,8 @@
 #pragma once
 // The window runtime: one instance per window type, loaded on first reference,
 // shown modeless or modal, hidden with its state kept, unloaded on close.
-// A window's first showing places it wholly on the screen.
+// A window's first showing places it wholly on the screen; from then on it can
+// not be made smaller than the size that holds its controls at their design size.
 
 #include <QMainWindow>
 #include <functional>
@@ -53,6 +54,9 @@ private:
     void placeOnScreen();
     // The same centred on centreOn (invalid: the screen) of screen s (null: its own).
     void placeOnScreen(const QRect& centreOn, const QScreen* s = nullptr);
+    // First shown: every control placed by a layout keeps at least the size it
+    // has at the window's design size, so the window's minimum size holds them.
+    void holdControlsAtDesignSize();
     bool unloading_ = false;
     bool unloaded_ = false;
     bool modal_ = false;

@@ -128,6 +128,38 @@ TEST_F(FrameWindow, HostsTheChartWithItsMenus) {
     }
 }
 
+// Restored and made narrower, the frame keeps its toolbar whole: the offer and
+// the four buttons apart, all inside it, and the banner shows its whole text.
+TEST_F(FrameWindow, NarrowedFrameKeepsItsToolbarAndBannerWhole) {
+    openChart(QStringLiteral("ANNA"), 5, 3, 1985, 10, 30);
+    frmPurpleStarAstrologyMdi& f = *frame();
+    f.showNormal();
+    QCoreApplication::processEvents();
+    QWidget* const toolbar[] = {f.lblCobrand, f.cmdSavePicture, f.cmdShowAll, f.cmdBack, f.cmdMdiExit};
+    for (int requested : {700, 480, 300}) {
+        SCOPED_TRACE(requested);
+        f.resize(requested, f.height());
+        QCoreApplication::processEvents();
+        for (size_t i = 0; i < std::size(toolbar); ++i) {
+            const QWidget* c = toolbar[i];
+            const QRect r(c->mapTo(&f, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
+            EXPECT_TRUE(f.Picture2->rect().contains(c->geometry())) << c->objectName().toStdString();
+            EXPECT_TRUE(f.rect().contains(r)) << c->objectName().toStdString() << " at " << r.x() << ".." << r.right();
+            for (size_t j = i + 1; j < std::size(toolbar); ++j)
+                EXPECT_FALSE(c->geometry().intersects(toolbar[j]->geometry()))
+                    << c->objectName().toStdString() << " / " << toolbar[j]->objectName().toStdString();
+        }
+        const QLabel* banner = f.lblCorvanelBanner;
+        EXPECT_TRUE(f.Picture1->rect().contains(banner->geometry())) << banner->x() << ".." << banner->geometry().right();
+        EXPECT_LE(banner->heightForWidth(banner->contentsRect().width()), banner->contentsRect().height());
+    }
+    // Maximized again, everything goes back where the load put it.
+    f.showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(f.cmdSavePicture->x(), f.layout().cmdSavePicture / 15.0f, 1.0f);
+}
+
 TEST_F(FrameWindow, ShowAllReportsEverySquareWithSaveAndPrint) {
     openChart(QStringLiteral("ANNA"), 5, 3, 1985, 10, 30);
     QStringList expected;

@@ -27,7 +27,7 @@ namespace purplestar {
 
 FrameLayout frameLayout(float screenWidth, float buttonWidth, float bannerWidth, float chartWidth) {
     FrameLayout l;
-    l.cmdMdiExit = screenWidth - (buttonWidth + 120.0f);
+    l.cmdMdiExit = screenWidth - (buttonWidth + ToolbarMargin);
     l.cmdBack = screenWidth - (buttonWidth + 1500.0f);
     l.cmdShowAll = screenWidth - (buttonWidth + 2900.0f);
     l.cmdSavePicture = screenWidth - (buttonWidth + 4280.0f);
@@ -87,6 +87,8 @@ frmPurpleStarAstrologyMdi::frmPurpleStarAstrologyMdi() {
     Picture1 = new QWidget(central);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFixedHeight(px(615));
+    // Restored, the frame gets no narrower than its toolbar: the bars hold it.
+    Picture1->setMinimumWidth(px(purplestar::ToolbarMinimumWidth));
     setGround(Picture1, QColor(64, 64, 64));
     column->addWidget(Picture1);
 
@@ -110,6 +112,7 @@ frmPurpleStarAstrologyMdi::frmPurpleStarAstrologyMdi() {
     Picture2 = new QWidget(central);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setFixedHeight(px(765));
+    Picture2->setMinimumWidth(px(purplestar::ToolbarMinimumWidth));
     setGround(Picture2, QColor(64, 64, 64));
     column->addWidget(Picture2);
 
@@ -119,7 +122,7 @@ frmPurpleStarAstrologyMdi::frmPurpleStarAstrologyMdi() {
         (*offer)->setFont(verdana(8.25, true, true));
         setTextColour(*offer, QColor(0, 0, 255));
         setGround(*offer, (*offer)->palette().color(QPalette::Button));
-        (*offer)->setGeometry(px(120), px(80), px(5865), px(615));
+        (*offer)->setGeometry(px(purplestar::OfferLeft), px(80), px(purplestar::OfferWidth), px(615));
     }
     lblCobrand->raise();
 
@@ -160,6 +163,9 @@ void frmPurpleStarAstrologyMdi::placeForWidth() {
     // A frame narrower than the banner shows its beginning.
     const int banner = px(l.lblCorvanelBanner);
     lblCorvanelBanner->move(forScreen ? banner : std::max(0, banner), lblCorvanelBanner->y());
+    // Tall enough for its wrapped lines, within its bar.
+    const int lines = lblCorvanelBanner->heightForWidth(lblCorvanelBanner->width());
+    lblCorvanelBanner->resize(lblCorvanelBanner->width(), std::clamp(lines, px(465), Picture1->height()));
     placeChart(l);
 }
 

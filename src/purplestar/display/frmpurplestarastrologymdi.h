@@ -25,6 +25,14 @@ struct FrameLayout {
 inline constexpr float ToolbarButtonWidth = 1335;
 inline constexpr float BannerWidth = 10800;
 inline constexpr float ChartWindowWidth = 14415;
+// The co-brand offer at the toolbar's left, and the margin kept at its ends.
+inline constexpr float OfferLeft = 120;
+inline constexpr float OfferWidth = 5865;
+inline constexpr float ToolbarMargin = 120;
+// The narrowest frame whose toolbar holds the offer, a margin, and the four
+// buttons as placed for that width (Save as JPG leftmost, Exit a margin from
+// the right edge).
+inline constexpr float ToolbarMinimumWidth = OfferLeft + OfferWidth + ToolbarMargin + ToolbarButtonWidth + 4280;
 FrameLayout frameLayout(float screenWidth, float buttonWidth = ToolbarButtonWidth,
                         float bannerWidth = BannerWidth, float chartWidth = ChartWindowWidth);
 
