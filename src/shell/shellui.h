@@ -9,8 +9,8 @@
 
 class QAction;
 class QFont;
-class QMenu;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -45,9 +45,8 @@ QString shownSiteAddress();
 // line holds may break between its letters.
 QString shownSiteAddress(const QFont& font, qreal room);
 // Sets the caption of a label that shows the site's address as shownSiteAddress() gives
-// it, with the caption as written (no word joiners, which speech reads letter by letter,
-// nor break marks)
-// as its accessible name (and its description freed of them, where it has one).
+// it. Its accessible name is the caption as written, without the word joiners (which
+// speech reads letter by letter) and break marks; so is its description, where it has one.
 void setSiteCaption(QLabel* label, const QString& caption);
 
 // Captions of the promotional labels.
