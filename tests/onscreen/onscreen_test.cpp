@@ -9,7 +9,9 @@
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 #include "purplestar/display/frmpurplestarastrologymdi.h"
 #include "shell/frmmain.h"
+#include "shell/frmnagscreen.h"
 #include "shell/frmnagscreen2.h"
+#include "shell/startup.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "shell/modhelp.h"
@@ -493,6 +495,12 @@ TEST_F(OnScreen, LabelsNeverBreakTheSiteAddress) {
         }
         vb::Forms::resetForTests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(shell::startProgram());
+        frmNagScreen& start = vb::Forms::get<frmNagScreen>();
+        start.Show();
+        QCoreApplication::processEvents();
+        EXPECT_GT(expectSiteAddressWhole(start), 0);
+        start.Hide();
         frmMain& main = mainWindow();
         EXPECT_GT(expectSiteAddressWhole(main), 0);
         int inAbout = 0;
