@@ -110,7 +110,8 @@ frmBirthStarSave::frmBirthStarSave() {
     buttons->addStretch(1);
 
     auto link = [&](const QString& name, const QString& text) {
-        auto* l = new vb::ClickLabel(text, central);
+        auto* l = new vb::ClickLabel(QString(), central);
+        shell::setSiteCaption(l, text);
         l->setObjectName(name);
         l->setLinkStyle(true);
         l->setWordWrap(true);

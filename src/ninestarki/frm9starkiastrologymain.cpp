@@ -112,7 +112,7 @@ frm9StarKiAstrologyMain::frm9StarKiAstrologyMain() {
     column->addWidget(shell::makeOfferFrame(central, true, false, QStringLiteral("color: navy;")).frame);
     vb::ClickLabel* label14 = shell::makeHomePageLabel(central, QStringLiteral("Label14"));
     vb::ClickLabel* label3 = shell::makeHomePageLabel(central, QStringLiteral("Label3"));
-    label3->setText(QStringLiteral("Visit us at %1 for more free astrology software.").arg(shell::shownSiteAddress()));
+    shell::setSiteCaption(label3, QStringLiteral("Visit us at %1 for more free astrology software.").arg(shell::shownSiteAddress()));
     for (vb::ClickLabel* l : {label14, label3}) {
         l->setTextFormat(Qt::PlainText);
         l->setStyleSheet(QStringLiteral("color: maroon;"));

@@ -64,7 +64,7 @@ frm9StarKiAstrologySave::frm9StarKiAstrologySave() {
 
     column->addWidget(shell::makeOfferFrame(central, true, false, QStringLiteral("color: navy;")).frame);
     vb::ClickLabel* label1 = shell::makeHomePageLabel(central, QStringLiteral("Label1"));
-    label1->setText(QStringLiteral("Visit us at %1 for more free astrology software.").arg(shell::shownSiteAddress()));
+    shell::setSiteCaption(label1, QStringLiteral("Visit us at %1 for more free astrology software.").arg(shell::shownSiteAddress()));
     vb::ClickLabel* label14 = shell::makeHomePageLabel(central, QStringLiteral("Label14"));
     for (vb::ClickLabel* l : {label1, label14}) {
         l->setTextFormat(Qt::PlainText);

@@ -32,8 +32,9 @@ void frmNagScreen::createControls() {
     picNagscreenIcon->setPixmap(IMGIcon.pixmap(48, 48));
     lblNagScreenCaption = new QLabel(windowTitle(), central);
     lblNagScreenCaption->setObjectName(QStringLiteral("lblNagScreenCaption"));
-    Label2 = new QLabel(supportMessage_, central);
+    Label2 = new QLabel(central);
     Label2->setObjectName(QStringLiteral("Label2"));
+    shell::setSiteCaption(Label2, supportMessage_);
     Label2->setWordWrap(true);
     column->addWidget(picNagscreenIcon);
     column->addWidget(lblNagScreenCaption);
@@ -58,7 +59,7 @@ void frmNagScreen::Form_Load() {
     vb::services().randomize();
     supportMessage_ = shell::drawSupportMessage();
     if (Label2)
-        Label2->setText(supportMessage_);
+        shell::setSiteCaption(Label2, supportMessage_);
     modHelp::UpdateReminder();
     if (vb::Forms::ending())
         return;

@@ -2,6 +2,7 @@
 #include "shell/modhelp.h"
 #include "shell/pictures.h"
 #include "shell/referafriend.h"
+#include "shell/shellui.h"
 #include "shell/supportmessage.h"
 #include "platform/controls.h"
 #include "platform/services.h"
@@ -79,7 +80,7 @@ void frmNagScreen2::Form_Load() {
     lblNagScreen2Caption->setText(vb::ProgramTitle);
     setWindowIcon(shell::programWindowIcon());
     picNagscreen2Icon->setPixmap(shell::programIcon(48));
-    Label2->setText(shell::drawSupportMessage());
+    shell::setSiteCaption(Label2, shell::drawSupportMessage());
     // Topmost, without moving, resizing or activating it.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }

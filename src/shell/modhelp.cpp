@@ -4,6 +4,8 @@
 #include "platform/services.h"
 #include "platform/settings.h"
 
+#include <algorithm>
+
 namespace modHelp {
 
 namespace {
@@ -14,8 +16,26 @@ const QString DefaultSiteBaseUrl = QStringLiteral("https://www.skyloom-astrology
 // main window grows with them: 64 characters still fit a screen 1280 pixels wide.
 constexpr qsizetype MaxHostLength = 64;
 
+// Whether a browser takes host for an IPv4 address: its last label is decimal, octal or
+// hexadecimal digits ("10", "0177", "0x7f", "0x"), in any of the forms inet_aton
+// accepts ("2130706433", "0x7f.1"). Such a host is opened as another text than the
+// labels show ("https://127.0.0.1" for "0177.0.0.1").
+bool endsInANumber(QStringView host) {
+    QStringView last = host.mid(host.lastIndexOf(QLatin1Char('.')) + 1);
+    auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (std::all_of(last.begin(), last.end(), isDigit))
+        return true;
+    if (!last.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        return false;
+    last = last.mid(2);
+    return std::all_of(last.begin(), last.end(), [&](QChar c) {
+        return isDigit(c) || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+    });
+}
+
 // A host name of letters, digits and hyphens: labels of 1 to 63 characters that neither
-// begin nor end with a hyphen, MaxHostLength characters at most in all.
+// begin nor end with a hyphen, MaxHostLength characters at most in all, and not an
+// IPv4 address in any notation.
 bool isHostName(QStringView host) {
     if (host.isEmpty() || host.size() > MaxHostLength)
         return false;
@@ -28,7 +48,7 @@ bool isHostName(QStringView host) {
                 !(c >= QLatin1Char('A') && c <= QLatin1Char('Z')) && c != QLatin1Char('-'))
                 return false;
     }
-    return true;
+    return !endsInANumber(host);
 }
 
 // "http" or "https", "://", a host name and an optional port (1 to 65535), and at most

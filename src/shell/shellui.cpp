@@ -6,6 +6,8 @@
 #include "shell/modhelp.h"
 #include "platform/services.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedLayout>
@@ -45,22 +47,68 @@ void showAbout(QWidget* asker) {
     vb::Forms::get<frmAbout>().ShowModal(asker ? asker : vb::dialogOwner());
 }
 
-QString keptOnOneLine(const QString& text) {
-    // Between letters as the user sees them: never inside a letter and its marks.
+namespace {
+
+constexpr QChar WordJoiner(0x2060);
+constexpr QChar ZeroWidthSpace(0x200B);
+
+// text with mark between any two of its letters as the user sees them: never inside
+// a letter and its marks.
+QString betweenLetters(const QString& text, QChar mark) {
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
-    QString kept;
+    QString out;
     qsizetype from = 0;
     for (qsizetype to = letters.toNextBoundary(); to > 0; to = letters.toNextBoundary()) {
         if (from > 0)
-            kept += QChar(0x2060);  // word joiner
-        kept += QStringView(text).mid(from, to - from);
+            out += mark;
+        out += QStringView(text).mid(from, to - from);
         from = to;
     }
-    return kept;
+    return out;
+}
+
+} // namespace
+
+QString keptOnOneLine(const QString& text) {
+    return betweenLetters(text, WordJoiner);
 }
 
 QString shownSiteAddress() {
     return keptOnOneLine(modHelp::SiteAddress());
+}
+
+QString shownSiteAddress(const QFont& font, qreal room) {
+    const QString address = modHelp::SiteAddress();
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(address) <= room)
+        return keptOnOneLine(address);
+    QStringList pieces;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        if (address[i] == QLatin1Char('.') || address[i] == QLatin1Char('-')) {
+            pieces << address.mid(from, i + 1 - from);
+            from = i + 1;
+        } else if (address[i] == QLatin1Char(':') && i > from) {
+            pieces << address.mid(from, i - from);
+            from = i;
+        }
+    }
+    pieces << address.mid(from);
+    QString shown;
+    for (const QString& piece : pieces) {
+        if (!shown.isEmpty())
+            shown += ZeroWidthSpace;
+        shown += betweenLetters(piece, metrics.horizontalAdvance(piece) <= room ? WordJoiner : ZeroWidthSpace);
+    }
+    return shown;
+}
+
+void setSiteCaption(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    auto written = [](QString text) { return text.remove(WordJoiner).remove(ZeroWidthSpace); };
+    label->setAccessibleName(written(caption));
+    if (!label->accessibleDescription().isEmpty())
+        label->setAccessibleDescription(written(label->accessibleDescription()));
 }
 
 QString coBrandCaption(bool flyingStar) {
@@ -79,14 +127,15 @@ QString fullBrandCaption() {
                           "Get this software fully branded for your website. Click here for more details.");
 }
 
-QString forumBannerCaption() {
+QString forumBannerCaption(const QString& shownAddress) {
     return QStringLiteral("Corvanel, the best online discussion board for astrology and everything about "
-                          "the stars. Visit us at %1").arg(shownSiteAddress());
+                          "the stars. Visit us at %1").arg(shownAddress);
 }
 
 static vb::ClickLabel* linkLabel(QWidget* parent, const QString& name, const QString& caption,
                                  void (*opener)()) {
-    auto* l = new vb::ClickLabel(caption, parent);
+    auto* l = new vb::ClickLabel(QString(), parent);
+    setSiteCaption(l, caption);
     l->setObjectName(name);
     l->setWordWrap(true);
     l->setLinkStyle(true);

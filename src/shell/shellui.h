@@ -8,6 +8,8 @@
 #include <functional>
 
 class QAction;
+class QFont;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -37,12 +39,21 @@ void showAbout(QWidget* asker = nullptr);
 QString keptOnOneLine(const QString& text);
 // The site's address as labels show it: modHelp::SiteAddress() kept on one line.
 QString shownSiteAddress();
+// The site's address as a label shows it in lines at most room pixels wide in font:
+// shownSiteAddress() where one line holds it; else it may break after a dot or a
+// hyphen or before the port, each piece kept on one line, and only a piece that no
+// line holds may break between its letters.
+QString shownSiteAddress(const QFont& font, qreal room);
+// Sets the caption of a label that shows the site's address as shownSiteAddress() gives
+// it. Its accessible name is the caption as written, without the word joiners (which
+// speech reads letter by letter) and break marks; so is its description, where it has one.
+void setSiteCaption(QLabel* label, const QString& caption);
 
 // Captions of the promotional labels.
 QString coBrandCaption(bool flyingStar = false);
 QString fullBrandCaption();
 // One line that advertises the maker's forum and names the site's address.
-QString forumBannerCaption();
+QString forumBannerCaption(const QString& shownAddress = shownSiteAddress());
 
 // Link labels wired to their openers, white text on a transparent ground by default.
 vb::ClickLabel* makeCoBrandLabel(QWidget* parent, const QString& objectName = QStringLiteral("lblCobrand"),

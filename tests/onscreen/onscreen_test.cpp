@@ -9,14 +9,19 @@
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 #include "purplestar/display/frmpurplestarastrologymdi.h"
 #include "shell/frmmain.h"
+#include "shell/frmnagscreen.h"
 #include "shell/frmnagscreen2.h"
+#include "shell/startup.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 #include "shell/modhelp.h"
 #include "shell/shellui.h"
 #include "support/scripted_services.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QAction>
 #include <QApplication>
@@ -30,6 +35,7 @@
 #include <QTabWidget>
 #include <QTextLayout>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -138,35 +144,90 @@ std::vector<std::pair<int, qreal>> linesOf(const QLabel& label) {
     return lines;
 }
 
-// Checks every shown label of window that shows the site's address: no line of
-// it ends inside the address, and the line that holds it fits the label. Returns
-// how many there are.
+// Whether a line may end at plain position at of the address (1 to its length - 1)
+// in a label with room pixels per line: only where no line holds the address, and
+// then after a dot or a hyphen or before the port, or inside a piece between them
+// that no line holds either.
+bool mayBreakAddressAt(const QString& address, qsizetype at, const QFontMetricsF& metrics, qreal room) {
+    if (metrics.horizontalAdvance(address) <= room)
+        return false;
+    const QChar before = address[at - 1];
+    if (before == QLatin1Char('.') || before == QLatin1Char('-') || address[at] == QLatin1Char(':'))
+        return true;
+    auto separates = [&](qsizetype i) {
+        return address[i] == QLatin1Char('.') || address[i] == QLatin1Char('-') || address[i] == QLatin1Char(':');
+    };
+    qsizetype from = at, to = at;
+    while (from > 0 && !separates(from - 1))
+        --from;
+    while (to < address.size() && !separates(to))
+        ++to;
+    return metrics.horizontalAdvance(address.mid(from, to - from)) > room;
+}
+
+// Checks every shown label of window that shows the site's address: it is read as
+// written; no line of it ends inside the address (but where mayBreakAddressAt
+// allows); every line that holds part of it fits the label's width, and all its
+// lines its height; and the label lies inside its parent, over none of the controls
+// beside it. Returns how many there are.
 int expectShownSiteAddressWhole(const QWidget& window) {
+    const QString address = modHelp::SiteAddress();
     int labels = 0;
-    for (const QString& address : {shell::shownSiteAddress(), modHelp::SiteAddress()})
-        for (const QLabel* label : window.findChildren<QLabel*>()) {
-            const int at = int(label->text().indexOf(address));
-            if (at < 0 || !label->isVisibleTo(&window))
-                continue;
-            ++labels;
-            QString plain = label->text();
-            plain.remove(QChar(0x2060));
-            EXPECT_EQ(label->fontMetrics().horizontalAdvance(label->text()),
-                      label->fontMetrics().horizontalAdvance(plain))
-                << label->objectName().toStdString() << ": the kept address measures as the plain one";
-            const int room = label->contentsRect().width() - 2 * label->margin();
-            int start = 0;
-            for (const auto& [end, width] : linesOf(*label)) {
-                EXPECT_FALSE(end > at && end < at + address.size())
-                    << window.objectName().toStdString() << "." << label->objectName().toStdString()
-                    << " (" << label->width() << " px) breaks the address: "
-                    << label->text().left(end).right(30).toStdString();
-                if (start < at + address.size() && end > at)
-                    EXPECT_LE(width, room) << window.objectName().toStdString() << "."
-                                           << label->objectName().toStdString() << " cuts the address";
-                start = end;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        // The text as written, and where each of its characters is in the label's text.
+        QString plain;
+        std::vector<int> place;
+        for (int i = 0; i < label->text().size(); ++i)
+            if (label->text()[i] != QChar(0x2060) && label->text()[i] != QChar(0x200B)) {
+                plain += label->text()[i];
+                place.push_back(i);
             }
+        const qsizetype at = plain.indexOf(address);
+        if (at < 0 || !label->isVisibleTo(&window))
+            continue;
+        ++labels;
+        const std::string name = window.objectName().toStdString() + "." + label->objectName().toStdString();
+        // Read as written: a word joiner makes speech spell the address letter by letter.
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+        EXPECT_NE(reader, nullptr);
+        if (reader) {
+            const QString read = reader->text(QAccessible::Name);
+            EXPECT_TRUE(read.contains(address)) << name << " is read as " << read.toStdString();
+            EXPECT_FALSE(read.contains(QChar(0x2060)) || read.contains(QChar(0x200B))) << name;
+            const QString described = reader->text(QAccessible::Description);
+            EXPECT_FALSE(described.contains(QChar(0x2060)) || described.contains(QChar(0x200B))) << name;
         }
+        EXPECT_EQ(label->fontMetrics().horizontalAdvance(label->text()), label->fontMetrics().horizontalAdvance(plain))
+            << name << ": the kept address measures as the plain one";
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        const QFontMetricsF metrics(label->font());
+        const int from = place[at], to = place[at + address.size() - 1] + 1;
+        int start = 0;
+        for (const auto& [end, width] : linesOf(*label)) {
+            if (end > from && end < to) {
+                const auto inPlain = std::lower_bound(place.begin(), place.end(), end) - place.begin();
+                EXPECT_TRUE(mayBreakAddressAt(address, inPlain - at, metrics, room))
+                    << name << " (" << label->width() << " px) breaks the address: "
+                    << label->text().left(end).right(30).toStdString();
+            }
+            if (start < to && end > from) {
+                EXPECT_LE(width, room) << name << " cuts the address";
+            }
+            start = end;
+        }
+        // Every line shows down to its baseline at least (two bold lines of 16 pixels in the
+        // Purple Star frame's banner, 31 pixels high, lose a pixel of their descenders).
+        EXPECT_LE(label->heightForWidth(label->width()) - label->fontMetrics().descent(), label->height())
+            << name << " cuts its lines: " << label->heightForWidth(label->width()) << " px in " << label->height();
+        QWidget* parent = label->parentWidget();
+        EXPECT_TRUE(parent->rect().contains(label->geometry())) << name << " reaches out of " << parent->objectName().toStdString();
+        for (const QWidget* beside : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (beside != label && beside->isVisibleTo(&window)) {
+                EXPECT_FALSE(beside->geometry().intersects(label->geometry()))
+                    << name << " lies over " << beside->objectName().toStdString() << ": " << label->y() << ".."
+                    << label->geometry().bottom() << " and " << beside->y();
+            }
+    }
     return labels;
 }
 
@@ -417,43 +478,65 @@ TEST_F(OnScreen, MessageBoxesAreWideEnoughForTheirWholeTitle) {
 }
 
 // In every window, a label that shows the site's address wraps before the
-// address, never inside it.
+// address, never inside it, and is read as written; so with the longest hosts
+// the setting takes, with the widest port.
 TEST_F(OnScreen, LabelsNeverBreakTheSiteAddress) {
-    frmMain& main = mainWindow();
-    EXPECT_GT(expectSiteAddressWhole(main), 0);
-    int inAbout = 0;
-    sv.modalScripts.push_back([&](QWidget& about) {
-        QCoreApplication::processEvents();
-        inAbout = expectSiteAddressWhole(about);
-        static_cast<vb::Form&>(about).Unload();
-    });
-    main.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
-    EXPECT_GT(inAbout, 0);
-    for (const Reading& r : readings()) {
-        SCOPED_TRACE(r.result);
+    const QString hosts[] = {
+        QString(),  // the built-in address
+        QStringLiteral("www.") + QString(52, QLatin1Char('h')) + QStringLiteral(".example:65535"),
+        QStringLiteral("www.the-purple-and-flying-stars-club-of-skyloom-astrolog.example:65535"),
+    };
+    for (const QString& host : hosts) {
+        SCOPED_TRACE(host.toStdString());
+        if (!host.isEmpty()) {
+            vb::SaveSetting(vb::appExeName(), QStringLiteral("Settings"), QStringLiteral("SiteBaseUrl"),
+                            QStringLiteral("https://") + host);
+            ASSERT_EQ(modHelp::SiteAddress(), host);
+        }
         vb::Forms::resetForTests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mainWindow().cmdSelectOption[r.button]->click();
+        ASSERT_TRUE(shell::startProgram());
+        frmNagScreen& start = vb::Forms::get<frmNagScreen>();
+        start.Show();
         QCoreApplication::processEvents();
-        ASSERT_NE(window(r.input), nullptr);
-        expectSiteAddressWhole(*window(r.input));
-        r.enter();
-        QCoreApplication::processEvents();
-        ASSERT_NE(window(r.result), nullptr);
-        EXPECT_GT(expectSiteAddressWhole(*window(r.result)), 0);
-        int inReport = 0;
-        sv.modalScripts.push_back([&](QWidget& report) {
+        EXPECT_GT(expectSiteAddressWhole(start), 0);
+        start.Hide();
+        frmMain& main = mainWindow();
+        EXPECT_GT(expectSiteAddressWhole(main), 0);
+        int inAbout = 0;
+        sv.modalScripts.push_back([&](QWidget& about) {
             QCoreApplication::processEvents();
-            inReport = expectSiteAddressWhole(report);
-            static_cast<vb::Form&>(report).Unload();
+            inAbout = expectSiteAddressWhole(about);
+            static_cast<vb::Form&>(about).Unload();
         });
-        clickOn(r.result, r.reportButton);
-        EXPECT_GT(inReport, 0) << r.reportWindow;
+        main.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+        EXPECT_GT(inAbout, 0);
+        for (const Reading& r : readings()) {
+            SCOPED_TRACE(r.result);
+            vb::Forms::resetForTests();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            mainWindow().cmdSelectOption[r.button]->click();
+            QCoreApplication::processEvents();
+            ASSERT_NE(window(r.input), nullptr);
+            expectSiteAddressWhole(*window(r.input));
+            r.enter();
+            QCoreApplication::processEvents();
+            ASSERT_NE(window(r.result), nullptr);
+            EXPECT_GT(expectSiteAddressWhole(*window(r.result)), 0);
+            int inReport = 0;
+            sv.modalScripts.push_back([&](QWidget& report) {
+                QCoreApplication::processEvents();
+                inReport = expectSiteAddressWhole(report);
+                static_cast<vb::Form&>(report).Unload();
+            });
+            clickOn(r.result, r.reportButton);
+            EXPECT_GT(inReport, 0) << r.reportWindow;
+        }
+        vb::Forms::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mainWindow().close();
+        QCoreApplication::processEvents();
+        ASSERT_NE(window("frmNagScreen2"), nullptr);
+        EXPECT_GT(expectSiteAddressWhole(*window("frmNagScreen2")), 0);
     }
-    vb::Forms::resetForTests();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    mainWindow().close();
-    QCoreApplication::processEvents();
-    ASSERT_NE(window("frmNagScreen2"), nullptr);
-    EXPECT_GT(expectSiteAddressWhole(*window("frmNagScreen2")), 0);
 }

@@ -89,6 +89,23 @@ TEST_F(ShellServices, SiteBaseUrlIsSchemeHostAndPortOnly) {
         {QStringLiteral("https://mirror.example.net:80:80"), {}},
         {QStringLiteral("https://mirror.example.net:+80"), {}},
         {QStringLiteral("https://[::1]"), {}},
+        // A browser opens these as IPv4 addresses, which the labels do not show.
+        {QStringLiteral("https://0177.0.0.1"), {}},
+        {QStringLiteral("https://127.0.0.1"), {}},
+        {QStringLiteral("https://2130706433"), {}},
+        {QStringLiteral("https://0x7f.1"), {}},
+        {QStringLiteral("https://0X7F.0x1"), {}},
+        {QStringLiteral("https://010.8.8.8:8080"), {}},
+        {QStringLiteral("https://0"), {}},
+        {QStringLiteral("https://mirror.example.0x"), {}},
+        {QStringLiteral("https://mirror.example.0xbeef"), {}},
+        {QStringLiteral("https://mirror.42"), {}},
+        // Digits and hex letters elsewhere leave a name.
+        {QStringLiteral("https://127.0.0.1x"), QStringLiteral("https://127.0.0.1x")},
+        {QStringLiteral("https://0x7f.example"), QStringLiteral("https://0x7f.example")},
+        {QStringLiteral("https://mirror.0xg"), QStringLiteral("https://mirror.0xg")},
+        {QStringLiteral("https://beef.cafe"), QStringLiteral("https://beef.cafe")},
+        {QStringLiteral("https://4chan-mirror.example"), QStringLiteral("https://4chan-mirror.example")},
         {QStringLiteral("https://mirr%6Fr.example.net"), {}},
         {QStringLiteral("https://m\u00EFrror.example.net"), {}},
         {QStringLiteral(" https://mirror.example.net"), {}},
@@ -154,6 +171,65 @@ TEST_F(ShellServices, TextKeptOnOneLineNeverBreaksAndLooksTheSame) {
         }
     }
     EXPECT_EQ(QString(shell::shownSiteAddress()).remove(joiner), modHelp::SiteAddress());
+}
+
+// An address wider than a label's line breaks only after a dot or a hyphen or before
+// the port, and between letters only inside a piece that no line holds; every line
+// fits; narrower, it is kept on one line.
+TEST_F(ShellServices, SiteAddressTooWideForALineBreaksAtDotsAndHyphens) {
+    const struct {
+        const char* host;
+        int room;
+    } rows[] = {
+        {"www.the-purple-and-flying-stars-club-of-skyloom-astrolog.example:65535", 150},
+        {"www.the-purple-and-flying-stars-club-of-skyloom-astrolog.example:65535", 2000},
+        {"www.hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh.example", 250},
+        {"mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm.m:65535", 120},
+    };
+    const QFont font = QApplication::font();
+    const QFontMetricsF metrics(font);
+    auto isSeparator = [](QChar c) { return c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char(':'); };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.host) + " in " + std::to_string(r.room));
+        vb::SaveSetting(vb::appExeName(), QStringLiteral("Settings"), QStringLiteral("SiteBaseUrl"),
+                        QStringLiteral("https://") + QLatin1String(r.host));
+        const QString address = modHelp::SiteAddress();
+        ASSERT_EQ(address, QLatin1String(r.host));
+        const QString shown = shell::shownSiteAddress(font, r.room);
+        EXPECT_EQ(QString(shown).remove(QChar(0x2060)).remove(QChar(0x200B)), address);
+        if (metrics.horizontalAdvance(address) <= r.room) {
+            EXPECT_EQ(shown, shell::shownSiteAddress());
+            continue;
+        }
+        QTextLayout layout(shown, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+            line.setLineWidth(r.room);
+            EXPECT_LE(line.naturalTextWidth(), r.room);
+            const int end = line.textStart() + line.textLength();
+            if (end >= shown.size())
+                continue;
+            // Where the line ends in the address as written.
+            const qsizetype at = QStringView(shown).left(end).toString().remove(QChar(0x2060)).remove(QChar(0x200B)).size();
+            if (isSeparator(address[at - 1]) && address[at - 1] != QLatin1Char(':'))
+                continue;
+            if (address[at] == QLatin1Char(':'))
+                continue;
+            qsizetype from = at, to = at;
+            while (from > 0 && !isSeparator(address[from - 1]))
+                --from;
+            while (to < address.size() && !isSeparator(address[to]))
+                ++to;
+            EXPECT_GT(metrics.horizontalAdvance(address.mid(from, to - from)), r.room)
+                << "breaks at " << address.left(at).toStdString();
+        }
+        layout.endLayout();
+        EXPECT_GT(lines, 1);
+    }
 }
 
 TEST_F(ShellServices, UpdateReminderDayTable) {

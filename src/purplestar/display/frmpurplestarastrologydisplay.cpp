@@ -251,14 +251,24 @@ frmPurpleStarAstrologyDisplay::frmPurpleStarAstrologyDisplay() {
     logo->setLinkStyle(true);
     connect(logo, &vb::ClickLabel::clicked, this, [] { modHelp::GoToHomePage(); });
 
-    auto* visit = new vb::ClickLabel(QStringLiteral("To Know More Click Here To Visit ") + shell::shownSiteAddress(), gfg);
+    auto* visit = new vb::ClickLabel(QString(), gfg);
     visit->setObjectName(QStringLiteral("Label61"));
     visit->setFont(verdana(8.25, false, true));
     visit->setGeometry(twipRect(7080, 2880, 1935, 675));
+    // It may grow as far as the ring of squares, whose covers take the clicks there: an
+    // address longer than that breaks instead, over all that room.
+    const int visitRoom = px(3 * 3600) - visit->x();
+    const QString address = shell::shownSiteAddress(visit->font(), visitRoom);
+    if (address != shell::shownSiteAddress())
+        visit->resize(visitRoom, visit->height());
+    shell::setSiteCaption(visit, QStringLiteral("To Know More Click Here To Visit ") + address);
     visit->setWordWrap(true);
     visit->setAlignment(Qt::AlignCenter);
     setColour(visit, QColor(239, 65, 218));
     fitCentred(visit, visit->geometry());
+    // Taller than the room down to the frames below, it rises towards the title.
+    if (const int over = visit->geometry().bottom() + 1 - px(3720); over > 0)
+        visit->move(visit->x(), std::max(title->geometry().bottom() + 1, visit->y() - over));
     visit->setLinkStyle(true);
     connect(visit, &vb::ClickLabel::clicked, this, [] { modHelp::GoToHomePage(); });
 

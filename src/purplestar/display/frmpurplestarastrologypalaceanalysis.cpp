@@ -67,6 +67,8 @@ frmPurpleStarAstrologyPalaceAnalysis::frmPurpleStarAstrologyPalaceAnalysis() {
     Label61 = shell::makeHomePageLabel(Frame1, QStringLiteral("Label61"));
     Label61->setGeometry(twipRect(120, 60, 8505, 495));
     Label61->setAlignment(Qt::AlignCenter);
+    shell::setSiteCaption(Label61, shell::forumBannerCaption(shell::shownSiteAddress(
+                                       Label61->font(), Label61->contentsRect().width())));
 
     RTB = new vb::RichTextBox(client);
     RTB->setObjectName(QStringLiteral("RTB"));
@@ -79,16 +81,28 @@ frmPurpleStarAstrologyPalaceAnalysis::frmPurpleStarAstrologyPalaceAnalysis() {
     auto* Picture1 = new QFrame(client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twipRect(0, 4920, 4815, 615));
-    Label1 = new vb::ClickLabel(QStringLiteral("For Detailed Analysis About Skyloom Free Purple Star Astrology "
-                                               "Software And The Stars Visit  ") +
-                                    shell::shownSiteAddress() + QStringLiteral(" Now"),
-                                Picture1);
+    Label1 = new vb::ClickLabel(QString(), Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setLinkStyle(true);
     Label1->setGeometry(twipRect(60, 0, 4695, 615));
+    shell::setSiteCaption(Label1, QStringLiteral("For Detailed Analysis About Skyloom Free Purple Star Astrology "
+                                                 "Software And The Stars Visit  ") +
+                                      shell::shownSiteAddress(Label1->font(), Label1->contentsRect().width()) +
+                                      QStringLiteral(" Now"));
     connect(Label1, &vb::ClickLabel::clicked, this, [] { modHelp::GoToHomePage(); });
+    // A long site address takes the lines it needs from the text box, at its top and bottom.
+    if (const int more = Label61->heightForWidth(Label61->width()) - Label61->height(); more > 0) {
+        Frame1->resize(Frame1->width(), Frame1->height() + more);
+        Label61->resize(Label61->width(), Label61->height() + more);
+        RTB->setGeometry(RTB->geometry().adjusted(0, more, 0, 0));
+    }
+    if (const int more = Label1->heightForWidth(Label1->width()) - Label1->height(); more > 0) {
+        Picture1->setGeometry(Picture1->geometry().adjusted(0, -more, 0, 0));
+        Label1->resize(Label1->width(), Label1->height() + more);
+        RTB->resize(RTB->width(), RTB->height() - more);
+    }
 
     auto button = [&](const char* name, const char* caption, int left) {
         auto* b = new QPushButton(QString::fromLatin1(caption), client);
