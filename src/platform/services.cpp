@@ -195,10 +195,7 @@ std::optional<QString> QtServices::saveFileDialog(const FileDialogRequest& reque
 }
 
 std::optional<PrintChoice> QtServices::printDialog(bool hasSelection) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        MsgBox(QStringLiteral("No printer is installed."), MsgIcon::Exclamation);
-        return std::nullopt;
-    }
+    // Shown with no printer installed as well: it offers printing to a PDF file.
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     QPointer<QPrintDialog> dialog = new QPrintDialog(printer.get(), dialogOwner());
     QAbstractPrintDialog::PrintDialogOptions options = dialog->options();
