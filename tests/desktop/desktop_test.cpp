@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
+#include <iostream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,8 +112,16 @@ protected:
 
     // Makes w the active window, as a click on it would.
     static bool activate(QWidget* w) {
-        runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(xid(w))});
-        return waitFor([w] { return activeWindow() == xid(w) && QApplication::activeWindow() == w->window(); });
+        // Asked again should the window manager, busy, pass over the request.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(xid(w))});
+            if (waitFor([w] { return activeWindow() == xid(w) && QApplication::activeWindow() == w->window(); }))
+                return true;
+            std::cerr << "not active yet: X " << activeWindow() << ", Qt "
+                      << (QApplication::activeWindow() ? xid(QApplication::activeWindow()) : 0) << ", asked for "
+                      << xid(w) << "\n";
+        }
+        return false;
     }
 
     // Whether w is on top of every other window, as the window manager stacks them.
