@@ -153,6 +153,17 @@ void RichTextBox::guardSelection() {
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* e) {
+    if (copyGuard_ && e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier) &&
+        textCursor().hasSelection()) {
+        // A press on the selection would start dragging its text out of the box:
+        // without the selection, the press places the cursor and starts a new one.
+        const int at = cursorForPosition(e->position().toPoint()).position();
+        QTextCursor c = textCursor();
+        if (at >= c.selectionStart() && at <= c.selectionEnd()) {
+            c.clearSelection();
+            setTextCursor(c);
+        }
+    }
     QTextEdit::mousePressEvent(e);
     emit MouseDown();
 }

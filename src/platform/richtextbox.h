@@ -72,7 +72,7 @@ public:
     // MouseDown, MouseMove and MouseUp. Where the system has a selection clipboard,
     // it also empties that after each mouse release, double click and key press
     // that the box handled, as those put a selection of the box there; the
-    // selection itself stays shown.
+    // selection itself stays shown. A guarded box starts no drag of its text.
     void setCopyGuard(bool on) { copyGuard_ = on; }
     bool copyGuard() const { return copyGuard_; }
 

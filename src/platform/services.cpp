@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSpacerItem>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 
 namespace vb {
@@ -134,22 +135,44 @@ int titleBarWidth(const QString& title) {
     return fm.horizontalAdvance(title) + 4 * button + 2 * fm.height();
 }
 
+namespace {
+
+// Turns w's kept-above hint on or off in place: changing the widget's flags would
+// hide its window and create it anew.
+void setKeptAbove(QWidget& w, bool on) {
+    const Qt::WindowFlags flags = w.windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
+    w.overrideWindowFlags(flags);
+    if (QWindow* handle = w.windowHandle())
+        handle->setFlags(flags);
+}
+
+} // namespace
+
 KeptAboveWhileModal::KeptAboveWhileModal(QWidget& modal) : modal_(&modal) {
     if (modal.windowFlags() & Qt::WindowStaysOnTopHint)
         return;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    added_ = std::any_of(windows.begin(), windows.end(), [&modal](const QWidget* w) {
-        return w != &modal && w->isVisible() && !w->isMinimized() &&
-               (w->windowFlags() & Qt::WindowStaysOnTopHint);
-    });
-    if (added_)
-        modal.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &modal && w->isVisible() && !w->isMinimized() && (w->windowFlags() & Qt::WindowStaysOnTopHint))
+            lowered_.emplace_back(w);
+    added_ = !lowered_.empty();
+    if (!added_)
+        return;
+    modal.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Were those windows kept above as well, a click on one would raise it over the
+    // modal window, which then blocks a window the user cannot reach.
+    for (const QPointer<QWidget>& w : lowered_) {
+        setKeptAbove(*w, false);
+        w->raise();  // over the other windows still, below the modal window
+    }
 }
 
 KeptAboveWhileModal::~KeptAboveWhileModal() {
     // A window still shown keeps the hint: taking it off would hide the window.
     if (added_ && modal_ && !modal_->isVisible())
         modal_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    for (const QPointer<QWidget>& w : lowered_)
+        if (w)
+            setKeptAbove(*w, true);
 }
 
 MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
@@ -195,10 +218,7 @@ std::optional<QString> QtServices::saveFileDialog(const FileDialogRequest& reque
 }
 
 std::optional<PrintChoice> QtServices::printDialog(bool hasSelection) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        MsgBox(QStringLiteral("No printer is installed."), MsgIcon::Exclamation);
-        return std::nullopt;
-    }
+    // Shown with no printer installed as well: it offers printing to a PDF file.
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     QPointer<QPrintDialog> dialog = new QPrintDialog(printer.get(), dialogOwner());
     QAbstractPrintDialog::PrintDialogOptions options = dialog->options();

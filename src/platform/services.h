@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QMessageBox;
 class QPrinter;
@@ -137,9 +138,10 @@ std::unique_ptr<QMessageBox> makeMessageBox(const MessageBoxRequest& request, QW
 int titleBarWidth(const QString& title);
 
 // While it lives, a modal window shown while another window of ours is kept above
-// all others is kept above as well: else the window manager stacks it below that
-// window, out of sight, while it blocks every other window. Made before the
-// window is shown; when it ends, the hint the window had comes back.
+// all others is kept above in that window's stead: else the window manager stacks
+// the modal window below that window, or raises that window over it at a click,
+// out of sight while it blocks every other window. Made before the window is
+// shown; when it ends, each window has the hint it had.
 class KeptAboveWhileModal {
 public:
     explicit KeptAboveWhileModal(QWidget& modal);
@@ -152,6 +154,7 @@ public:
 private:
     QPointer<QWidget> modal_;
     bool added_ = false;
+    std::vector<QPointer<QWidget>> lowered_;  // kept above until the modal window came
 };
 
 // Shows a message box with the application title.

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 frmAbout::frmAbout() {
@@ -66,6 +67,9 @@ frmAbout::frmAbout() {
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     column->addWidget(ok, 0, Qt::AlignRight);
+    // Escape closes it, as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { cmdOk_Click(); });
     resize(480, 280);
 }
 

@@ -19,10 +19,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
+#include <iostream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +40,10 @@ public:
     std::optional<QString> openFileDialog(const vb::FileDialogRequest& request) override {
         openRequests.push_back(request);
         return real.openFileDialog(request);
+    }
+    std::optional<QString> saveFileDialog(const vb::FileDialogRequest& request) override {
+        saveRequests.push_back(request);
+        return real.saveFileDialog(request);
     }
     void runModal(QWidget& window) override {
         ++modalRuns;
@@ -106,8 +112,16 @@ protected:
 
     // Makes w the active window, as a click on it would.
     static bool activate(QWidget* w) {
-        runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(xid(w))});
-        return waitFor([w] { return activeWindow() == xid(w) && QApplication::activeWindow() == w->window(); });
+        // Asked again should the window manager, busy, pass over the request.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(xid(w))});
+            if (waitFor([w] { return activeWindow() == xid(w) && QApplication::activeWindow() == w->window(); }))
+                return true;
+            std::cerr << "not active yet: X " << activeWindow() << ", Qt "
+                      << (QApplication::activeWindow() ? xid(QApplication::activeWindow()) : 0) << ", asked for "
+                      << xid(w) << "\n";
+        }
+        return false;
     }
 
     // Whether w is on top of every other window, as the window manager stacks them.
@@ -191,7 +205,7 @@ TEST_F(Desktop, ModalWindowsStandAboveTheClosingWindowAndTakeTheKeyboard) {
                        ASSERT_TRUE(waitFor([&] { return (modal = shownModal()) != nullptr; }));
                        std::vector<unsigned long> seen;
                        EXPECT_TRUE(onTop(modal, seen)) << describe(seen);
-                       EXPECT_GT(place(seen, &closing), place(seen, &input)) << describe(seen);
+                       EXPECT_GE(place(seen, &closing), 0) << "the closing window is gone, " << describe(seen);
                        EXPECT_TRUE(waitFor([&] { return activeWindow() == xid(modal); }))
                            << "active: " << activeWindow() << ", the modal window: " << xid(modal);
                        // A key typed now goes to the modal window and closes it.
@@ -209,7 +223,7 @@ TEST_F(Desktop, ModalWindowsStandAboveTheClosingWindowAndTakeTheKeyboard) {
 }
 
 // ---------------------------------------------------------------------------
-// The copy guard and the X selections.
+// Clicks on the closing window under a modal window.
 
 // The Nine Star Ki result for a name and the default date.
 frm9StarKiAstrologyDisplay& showResult() {
@@ -219,6 +233,146 @@ frm9StarKiAstrologyDisplay& showResult() {
     input.cmdProceed->click();
     return vb::Forms::get<frm9StarKiAstrologyDisplay>();
 }
+
+// Runs then(modal) inside the modal loop of the first shown modal window for which
+// is(modal) holds, once it is up; a modal window it leaves open is closed after it.
+void whenShown(const std::function<bool(QWidget*)>& is, const std::function<void(QWidget*)>& then) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, is, then] {
+        QWidget* modal = shownModal();
+        if (!modal || !is(modal))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        const QPointer<QWidget> shown = modal;
+        then(modal);
+        if (shown && shown->isVisible())
+            shown->close();
+    });
+    poll->start(20);
+}
+
+// Clicks the left button at a point of the screen with the real pointer.
+void clickAt(QPoint at) {
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                        QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// Returns once the window manager has handled what reached it before: it answers a
+// change of the number of desktops after it.
+bool windowManagerCaughtUp() {
+    static int desktops = 1;
+    desktops = desktops == 1 ? 2 : 1;
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("set_num_desktops"), QString::number(desktops)});
+    return waitFor([] {
+        const auto out = runTool(QStringLiteral("xdotool"), {QStringLiteral("get_num_desktops")});
+        return out && out->trimmed().toInt() == desktops;
+    });
+}
+
+struct ClickCase {
+    const char* name;
+    const char* modalClass;  // the modal window the click is made under
+    // Opens it, from the windows shown; returns once it is closed.
+    std::function<void(frm9StarKiAstrologyMain&, frm9StarKiAstrologyDisplay&)> open;
+    const char* closingKey;
+};
+
+TEST_F(Desktop, AClickOnTheClosingWindowLeavesTheModalWindowOnTopWithTheKeyboard) {
+    const ClickCase cases[] = {
+        {"About window", "frmAbout",
+         [](frm9StarKiAstrologyMain& input, frm9StarKiAstrologyDisplay&) {
+             ASSERT_TRUE(activate(&input));
+             input.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+         },
+         "Escape"},
+        {"message box", "QMessageBox",
+         [](frm9StarKiAstrologyMain& input, frm9StarKiAstrologyDisplay&) {
+             ASSERT_TRUE(activate(&input));
+             input.txtName->clear();
+             input.cmdProceed->click();
+         },
+         "Return"},
+        {"Save As dialog over the report window", "QFileDialog",
+         [](frm9StarKiAstrologyMain&, frm9StarKiAstrologyDisplay& result) {
+             ASSERT_TRUE(activate(&result));
+             whenShown([](QWidget* m) { return m->objectName() == QLatin1String("frm9StarKiAstrologySave"); },
+                       [](QWidget* report) {
+                           static_cast<frm9StarKiAstrologySave*>(report)->cmdSave->click();
+                       });
+             result.cmdSave->click();
+         },
+         "Escape"},
+    };
+    shell::showClosingWindow();
+    auto& closing = vb::Forms::get<frmNagScreen2>();
+    frm9StarKiAstrologyDisplay& result = showResult();
+    auto& input = vb::Forms::get<frm9StarKiAstrologyMain>();
+    input.Show();
+    // The closing window at the left, the others at the right: the modal windows
+    // open over the window they come from and leave much of the closing window free.
+    const QRect screen = closing.screen()->availableGeometry();
+    const auto moveTo = [](QWidget& w, QPoint to) {
+        w.move(to);
+        return waitFor([&] { return w.frameGeometry().topLeft() == to; });
+    };
+    ASSERT_TRUE(moveTo(closing, screen.topLeft()));
+    ASSERT_TRUE(moveTo(result, QPoint(screen.right() - result.frameGeometry().width(), screen.top())));
+    ASSERT_TRUE(moveTo(input, QPoint(screen.right() - input.frameGeometry().width(), screen.top())));
+    std::vector<unsigned long> order;
+    ASSERT_TRUE(onTop(&closing, order)) << describe(order);
+
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool checked = false;
+        whenShown([&c](QWidget* m) { return m->inherits(c.modalClass); },
+                  [&](QWidget* shown) {
+                      QPointer<QWidget> modal = shown;
+                      std::vector<unsigned long> seen;
+                      ASSERT_TRUE(onTop(modal, seen)) << describe(seen);
+                      ASSERT_TRUE(waitFor([&] { return activeWindow() == xid(modal); }));
+                      const QRect frame = closing.frameGeometry();
+                      const QPoint clicks[] = {
+                          {frame.left() + 80, (frame.top() + closing.geometry().top()) / 2},  // title bar
+                          closing.mapToGlobal(QPoint(80, closing.height() / 2)),            // body
+                      };
+                      for (const QPoint at : clicks) {
+                          SCOPED_TRACE(at.y() < closing.geometry().top() ? "title bar" : "body");
+                          for (QWidget* w : QApplication::topLevelWidgets()) {
+                              if (w != &closing && w->isVisible()) {
+                                  ASSERT_FALSE(w->frameGeometry().contains(at))
+                                      << "the click would reach " << w->metaObject()->className();
+                              }
+                          }
+                          clickAt(at);
+                          ASSERT_TRUE(windowManagerCaughtUp());
+                          QCoreApplication::processEvents();
+                          EXPECT_TRUE(onTop(modal, seen)) << describe(seen);
+                          EXPECT_TRUE(waitFor([&] { return activeWindow() == xid(modal); }))
+                              << "active: " << activeWindow() << ", the modal window: " << xid(modal)
+                              << ", the closing window: " << xid(&closing);
+                          EXPECT_TRUE(onTop(modal, seen)) << describe(seen);
+                      }
+                      // A key typed now goes to the modal window and closes it.
+                      runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(c.closingKey)});
+                      EXPECT_TRUE(waitFor([&] { return !modal || !modal->isVisible(); }));
+                      checked = true;
+                  });
+        c.open(input, result);
+        EXPECT_TRUE(checked);
+        // Once the modal window is gone, the closing window is shown on top again.
+        while (QWidget* m = shownModal())
+            m->close();
+        EXPECT_TRUE(onTop(&closing, order)) << "after it closed, " << describe(order);
+        EXPECT_TRUE(closing.isVisible());
+        EXPECT_FALSE(closing.isMinimized());
+    }
+    EXPECT_EQ(sv.saveRequests.size(), 1u);
+    EXPECT_EQ(sv.messageTexts(), QStringList{QStringLiteral("Please Enter Your Name")});
+}
+
+// ---------------------------------------------------------------------------
+// The copy guard and the X selections.
 
 // Selects text in box with the real mouse and reads both selections from
 // another program; the box keeps its selection.

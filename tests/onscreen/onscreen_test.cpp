@@ -15,7 +15,9 @@
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "shell/modhelp.h"
+#include "shell/pictures.h"
 #include "shell/shellui.h"
+#include "shell/startup.h"
 #include "support/scripted_services.h"
 
 #include <QAbstractButton>
@@ -38,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -539,4 +542,60 @@ TEST_F(OnScreen, LabelsNeverBreakTheSiteAddress) {
         ASSERT_NE(window("frmNagScreen2"), nullptr);
         EXPECT_GT(expectSiteAddressWhole(*window("frmNagScreen2")), 0);
     }
+}
+
+// Whether icon shows the suite's icon.
+bool isSuiteIcon(const QIcon& icon) {
+    const auto image = [](const QPixmap& pm) { return pm.toImage().convertToFormat(QImage::Format_ARGB32); };
+    return !icon.isNull() && image(icon.pixmap(32, 32)) == image(shell::programIcon(32));
+}
+
+// As the program starts, every window it can show, a message box and the dialogs
+// carry the suite's icon.
+TEST_F(OnScreen, EveryWindowAndMessageBoxCarriesTheSuitesIcon) {
+    sv.randomValues = {0.0f /* support message */, 0.9f /* co-brand draw */};
+    ASSERT_TRUE(shell::startProgram());
+    std::set<QString> seen;
+    // Every loaded window, shown or not, and every other shown window.
+    const auto expectIcons = [&] {
+        QCoreApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() && !qobject_cast<vb::Form*>(w))
+                continue;
+            const QString name = w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className())
+                                                            : w->objectName();
+            seen.insert(name);
+            EXPECT_TRUE(isSuiteIcon(w->windowIcon())) << name.toStdString();
+        }
+    };
+    expectIcons();
+    sv.modalScripts.push_back([&](QWidget& about) {
+        expectIcons();
+        static_cast<vb::Form&>(about).Unload();
+    });
+    vb::Forms::get<frmMain>().findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    for (const Reading& r : readings()) {
+        SCOPED_TRACE(r.result);
+        mainWindow().cmdSelectOption[r.button]->click();
+        r.enter();
+        sv.modalScripts.push_back([&](QWidget& report) {
+            expectIcons();
+            static_cast<vb::Form&>(report).Unload();
+        });
+        clickOn(r.result, r.reportButton);
+    }
+    vb::MessageBoxRequest request;
+    request.text = QStringLiteral("Please Enter Your Name");
+    request.icon = vb::MsgIcon::Critical;
+    const auto box = vb::makeMessageBox(request, nullptr);
+    box->show();
+    expectIcons();
+    box->hide();
+    mainWindow().close();
+    expectIcons();
+    for (const char* name : {"frmNagScreen", "frmMain", "frmAbout", "QMessageBox", "frmNagScreen2"})
+        EXPECT_TRUE(seen.count(QLatin1String(name))) << name;
+    for (const Reading& r : readings())
+        for (const char* name : {r.input, r.result, r.reportWindow})
+            EXPECT_TRUE(seen.count(QLatin1String(name))) << name;
 }

@@ -5,9 +5,13 @@
 #include "support/files.h"
 #include "support/scripted_services.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QTemporaryDir>
 
 namespace {
@@ -118,4 +122,49 @@ TEST_F(PrintToFile, OnlyAnUndamagedPdfCountsAsWhole) {
     };
     for (const auto& d : damaged)
         EXPECT_FALSE(vb::isWholePdf(d.bytes)) << d.label;
+}
+
+// With no printer installed, a print with a dialog still offers the dialog (whose
+// "Print to File" is the way to a PDF); a print without one says why it cannot.
+TEST_F(PrintToFile, WithoutAPrinterOnlyThePrintWithoutADialogIsRefused) {
+    sv.hasDefaultPrinter = false;
+    const struct {
+        const char* label;
+        bool (*print)(const vb::RichTextBox&);
+        int dialogs;
+        QStringList told;
+    } rows[] = {
+        {"print dialog", vb::printWithDialog, 1, {}},
+        {"default printer", vb::printToDefaultPrinter, 0,
+         {QStringLiteral("No printer is installed, so the report cannot be printed.")}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        sv.printDialogs = 0;
+        sv.messages.clear();
+        EXPECT_EQ(row.print(box), row.dialogs == 1);
+        EXPECT_EQ(sv.printDialogs, row.dialogs);
+        EXPECT_EQ(sv.messageTexts(), row.told);
+    }
+}
+
+// The real print dialog is shown whether or not a printer is installed.
+TEST_F(PrintToFile, ThePrintDialogIsShownWithOrWithoutAPrinter) {
+    SCOPED_TRACE(QPrinterInfo::availablePrinters().isEmpty() ? "no printer installed" : "a printer installed");
+    bool printDialogShown = false;
+    QTimer poll;
+    // Cancels the dialog once it is up.
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            printDialogShown = qobject_cast<QPrintDialog*>(m) != nullptr;
+            if (auto* dialog = qobject_cast<QDialog*>(m))
+                dialog->reject();
+        }
+    });
+    poll.start(10);
+    vb::QtServices real;
+    EXPECT_FALSE(real.printDialog(false).has_value());
+    poll.stop();
+    EXPECT_TRUE(printDialogShown);
+    EXPECT_TRUE(sv.messages.empty()) << sv.messageTexts().join(QLatin1Char('|')).toStdString();
 }

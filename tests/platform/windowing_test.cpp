@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -296,4 +297,34 @@ TEST_F(Windowing, FileDialogRefusesWhatTheFlagsForbid) {
             EXPECT_TRUE(refusal.isEmpty()) << r.name << ": " << refusal.toStdString();
     }
     QFile::setPermissions(readOnlyFile, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// While a modal window is up, a window kept above all others gives that place to
+// it, staying shown as it is; once the modal window goes, each has its hint back.
+TEST_F(Windowing, AModalWindowTakesTheKeptAbovePlaceWhileItIsUp) {
+    frmCounted<0>& kept = vb::Forms::get<frmCounted<0>>();
+    kept.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    kept.Show();
+    settle();
+    const WId native = kept.winId();
+    frmCounted<1>& modal = vb::Forms::get<frmCounted<1>>();
+    const auto keptAbove = [](const QWidget& w) {
+        return bool(w.windowFlags() & Qt::WindowStaysOnTopHint) &&
+               bool(w.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    };
+    {
+        const vb::KeptAboveWhileModal above(modal);
+        EXPECT_TRUE(above.active());
+        modal.show();
+        settle();
+        EXPECT_TRUE(keptAbove(modal));
+        EXPECT_FALSE(kept.windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(kept.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(kept.isVisible());
+        modal.hide();
+    }
+    EXPECT_FALSE(modal.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(keptAbove(kept));
+    EXPECT_TRUE(kept.isVisible());
+    EXPECT_EQ(kept.winId(), native) << "the window was made anew";
 }

@@ -13,7 +13,11 @@
 #include "zodiac/frmchinesesignsave.h"
 #include "zodiac/frmstarsignsave.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QMimeData>
+#include <QTextBlock>
 #include <QMouseEvent>
 
 namespace {
@@ -79,6 +83,31 @@ void send(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButto
     const QPointF at(5, 5);
     QMouseEvent e(type, at, to->mapToGlobal(at), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(to, &e);
+}
+
+// A box that counts the times its selection is wrapped up for a drag or a copy.
+class WatchedBox : public vb::RichTextBox {
+public:
+    mutable int wrapped = 0;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        ++wrapped;
+        return vb::RichTextBox::createMimeDataFromSelection();
+    }
+};
+
+// Presses the left button at from, moves well past the drag distance to to, and
+// lets go there.
+void pressAndMove(QWidget* to, QPoint from, QPoint at) {
+    const auto mouse = [to](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), QPointF(to->mapToGlobal(p)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(to, &e);
+    };
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, (from + at) / 2, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
 class CopyGuard : public FormsTest {
@@ -149,6 +178,48 @@ TEST_F(CopyGuard, FillsNestAndAnUnchangedFillSaysNothing) {
     box.setSelText(QStringLiteral("d\r\ne\r\nf"));  // one run, one change
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(sv.clipboardClears, 2);
+}
+
+// A press on the selection of a guarded box and a move start no drag of its text:
+// they select anew, and the selection still copies as before. An unguarded box,
+// read-only or editable, still drags its selection.
+TEST_F(CopyGuard, AGuardedBoxStartsNoDrag) {
+    const struct {
+        const char* name;
+        bool guarded;
+        bool readOnly;
+        bool drags;
+    } rows[] = {
+        {"guarded report box", true, true, false},
+        {"unguarded read-only box", false, true, true},
+        {"unguarded editable box", false, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WatchedBox box;
+        box.setCopyGuard(row.guarded);
+        box.setReadOnly(row.readOnly);
+        box.setSelText(QStringLiteral("Your Principal Number: 3, which reflects the energy you were born with.\r\n"
+                                      "Your Character Number: 7."));
+        box.resize(600, 200);
+        box.show();
+        QCoreApplication::processEvents();
+        box.selectAll();
+        const QRect first = box.cursorRect(QTextCursor(box.document()));
+        const QPoint onSelection = first.center() + QPoint(30, 0);
+        ASSERT_EQ(box.cursorForPosition(onSelection).block(), box.document()->firstBlock());
+        pressAndMove(box.viewport(), onSelection, onSelection + QPoint(120, 0));
+        EXPECT_EQ(box.wrapped > 0, row.drags) << "the selection was wrapped up " << box.wrapped << " times";
+        if (row.guarded) {
+            // The press and move selected from where they were.
+            EXPECT_TRUE(box.textCursor().hasSelection());
+            EXPECT_LT(box.textCursor().selectedText().size(), box.toPlainText().size());
+            box.selectAll();
+            box.copy();
+            EXPECT_EQ(box.wrapped, 1);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), box.toPlainText());
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -70,4 +71,24 @@ TEST_F(AboutWindow, WithoutAMenuItBelongsToTheActiveWindow) {
     });
     shell::showAbout();
     EXPECT_EQ(parent, &main);
+}
+
+TEST_F(AboutWindow, EscapeOrReturnClosesIt) {
+    frmMain& main = vb::Forms::get<frmMain>();
+    main.Show();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        bool shown = false;
+        sv.modalScripts.push_back([&](QWidget& w) {
+            shown = true;
+            w.activateWindow();
+            QCoreApplication::processEvents();
+            QWidget* focus = w.focusWidget() ? w.focusWidget() : &w;
+            QTest::keyClick(focus, key);
+            QCoreApplication::processEvents();
+        });
+        main.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(vb::Forms::isLoaded<frmAbout>());
+    }
 }
