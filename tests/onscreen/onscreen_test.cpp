@@ -1,8 +1,3 @@
-#include "birthstar/register.h"
-#include "flyingstar/register.h"
-#include "ninestarki/register.h"
-#include "purplestar/chart/register.h"
-#include "zodiac/register.h"
 #include "birthstar/frmbirthstardisplay.h"
 #include "birthstar/modbirthstarnakshatradegree.h"
 #include "birthstar/nakshatrainformation.h"
@@ -11,6 +6,7 @@
 #include "shell/frmmain.h"
 #include "shell/frmnagscreen.h"
 #include "shell/frmnagscreen2.h"
+#include "onscreen/onscreen.h"
 #include "shell/startup.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -18,7 +14,6 @@
 #include "shell/pictures.h"
 #include "shell/shellui.h"
 #include "shell/startup.h"
-#include "support/scripted_services.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -45,40 +40,10 @@
 
 namespace {
 
-QWidget* shownWindow(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return w;
-    return nullptr;
-}
+using namespace onscreen;
 
-template <class T = QAbstractButton> T* controlOf(const char* windowName, const char* name) {
-    QWidget* w = shownWindow(windowName);
-    return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
-}
-
-void typeInto(const char* window, const char* box, const char* text) {
-    if (auto* e = controlOf<QLineEdit>(window, box))
-        e->setText(QString::fromLatin1(text));
-}
-
-void clickOn(const char* window, const char* button) {
-    QAbstractButton* b = controlOf(window, button);
-    ASSERT_NE(b, nullptr) << window << "." << button;
-    b->click();
-}
-
-class OnScreen : public FormsTest {
+class OnScreen : public AllReadingsTest {
 protected:
-    void SetUp() override {
-        FormsTest::SetUp();
-        ninestarki::registerReading();
-        birthstar::registerReading();
-        zodiac::registerReading();
-        flyingstar::registerReading();
-        purplestar::registerReading();
-    }
-
     static QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
     static QWidget* window(const char* name) { return shownWindow(name); }

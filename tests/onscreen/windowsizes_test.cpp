@@ -1,15 +1,10 @@
 // Every window, made far smaller than its design size, keeps its controls at
 // their design size, inside it and apart.
-#include "birthstar/register.h"
-#include "flyingstar/register.h"
-#include "ninestarki/register.h"
-#include "purplestar/chart/register.h"
-#include "zodiac/register.h"
+#include "onscreen/onscreen.h"
 #include "shell/frmabout.h"
 #include "shell/frmmain.h"
 #include "shell/frmnagscreen.h"
 #include "shell/frmnagscreen2.h"
-#include "support/scripted_services.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -26,28 +21,7 @@
 
 namespace {
 
-QWidget* shownWindow(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-template <class T> T* controlOf(const char* window, const char* name) {
-    QWidget* w = shownWindow(QLatin1String(window));
-    return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
-}
-
-void type(const char* window, const char* box, const char* text) {
-    if (auto* e = controlOf<QLineEdit>(window, box))
-        e->setText(QString::fromLatin1(text));
-}
-
-void click(const char* window, const char* button) {
-    QAbstractButton* b = controlOf<QAbstractButton>(window, button);
-    ASSERT_NE(b, nullptr) << window << "." << button;
-    b->click();
-}
+using namespace onscreen;
 
 // A control draws and takes input as one piece: its own children are its parts.
 bool isWholeControl(const QWidget* w) {
@@ -130,17 +104,8 @@ void expectHoldsItsControls(QWidget& window) {
     QCoreApplication::processEvents();
 }
 
-class WindowSizes : public FormsTest {
+class WindowSizes : public AllReadingsTest {
 protected:
-    void SetUp() override {
-        FormsTest::SetUp();
-        ninestarki::registerReading();
-        birthstar::registerReading();
-        zodiac::registerReading();
-        flyingstar::registerReading();
-        purplestar::registerReading();
-    }
-
     frmMain& mainWindow() {
         frmMain& main = vb::Forms::get<frmMain>();
         main.Show();
@@ -149,7 +114,7 @@ protected:
     }
 
     void expectShownHolds(const char* name) {
-        QWidget* w = shownWindow(QLatin1String(name));
+        QWidget* w = shownWindow(name);
         ASSERT_NE(w, nullptr) << name << " is not shown";
         expectHoldsItsControls(*w);
     }
@@ -166,44 +131,44 @@ struct Reading {
 const Reading readings[] = {
     {0, "frm9StarKiAstrologyMain",
      [] {
-         type("frm9StarKiAstrologyMain", "txtName", "ANNA");
-         click("frm9StarKiAstrologyMain", "cmdProceed");
+         typeInto("frm9StarKiAstrologyMain", "txtName", "ANNA");
+         clickOn("frm9StarKiAstrologyMain", "cmdProceed");
      },
      "frm9StarKiAstrologyDisplay", "cmdSave"},
     {1, "frmBirthStarMain",
      [] {
-         type("frmBirthStarMain", "txtName", "ANNA");
+         typeInto("frmBirthStarMain", "txtName", "ANNA");
          for (const char* box : {"txtLonD", "txtLonM", "txtLonS", "txtLatD", "txtLatM", "txtLatS"})
-             type("frmBirthStarMain", box, "10");
-         click("frmBirthStarMain", "cmdRashi");
+             typeInto("frmBirthStarMain", box, "10");
+         clickOn("frmBirthStarMain", "cmdRashi");
      },
      "frmBirthStarDisplay", "cmdSave"},
     {2, "frmChineseZodiacAndStarSignsMain",
      [] {
-         type("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
-         click("frmChineseZodiacAndStarSignsMain", "optSex(0)");
-         click("frmChineseZodiacAndStarSignsMain", "optOptions(0)");
-         click("frmChineseZodiacAndStarSignsMain", "cmdProceed");
+         typeInto("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
+         clickOn("frmChineseZodiacAndStarSignsMain", "optSex(0)");
+         clickOn("frmChineseZodiacAndStarSignsMain", "optOptions(0)");
+         clickOn("frmChineseZodiacAndStarSignsMain", "cmdProceed");
      },
      "frmChineseSignDisplay", "cmdPrint"},
     {2, "frmChineseZodiacAndStarSignsMain",
      [] {
-         type("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
-         click("frmChineseZodiacAndStarSignsMain", "optSex(1)");
-         click("frmChineseZodiacAndStarSignsMain", "optOptions(1)");
-         click("frmChineseZodiacAndStarSignsMain", "cmdProceed");
+         typeInto("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
+         clickOn("frmChineseZodiacAndStarSignsMain", "optSex(1)");
+         clickOn("frmChineseZodiacAndStarSignsMain", "optOptions(1)");
+         clickOn("frmChineseZodiacAndStarSignsMain", "cmdProceed");
      },
      "frmStarSignDisplay", "cmdPrint"},
     {3, "frmFlyingStaMain",
      [] {
-         type("frmFlyingStaMain", "txtFirstName", "A");
-         click("frmFlyingStaMain", "cmdNext");
+         typeInto("frmFlyingStaMain", "txtFirstName", "A");
+         clickOn("frmFlyingStaMain", "cmdNext");
      },
      "frmFlyingStarDisplay", "cmdPrint"},
     {4, "frmPurpleStarAstrologyMain",
      [] {
-         type("frmPurpleStarAstrologyMain", "txtName", "ANNA");
-         click("frmPurpleStarAstrologyMain", "cmdGenerateChart");
+         typeInto("frmPurpleStarAstrologyMain", "txtName", "ANNA");
+         clickOn("frmPurpleStarAstrologyMain", "cmdGenerateChart");
      },
      "frmPurpleStarAstrologyMdi", "cmdShowAll"},
 };
@@ -236,7 +201,7 @@ TEST_F(WindowSizes, EveryReadingsWindowsHoldTheirControls) {
         expectShownHolds(r.input);
         r.enter();
         EXPECT_TRUE(sv.messages.empty()) << sv.messageTexts().join(QLatin1Char('|')).toStdString();
-        QWidget* result = shownWindow(QLatin1String(r.result));
+        QWidget* result = shownWindow(r.result);
         ASSERT_NE(result, nullptr);
         QCoreApplication::processEvents();
         if (result->isMaximized()) {
@@ -250,7 +215,7 @@ TEST_F(WindowSizes, EveryReadingsWindowsHoldTheirControls) {
             expectHoldsItsControls(report);
             static_cast<vb::Form&>(report).Unload();
         });
-        click(r.result, r.reportButton);
+        clickOn(r.result, r.reportButton);
         EXPECT_TRUE(reportShown);
     }
 }

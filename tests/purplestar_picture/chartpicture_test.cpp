@@ -192,8 +192,9 @@ TEST_F(ChartPicture, KilledPartWayLeavesNoPictureUnderTheChosenName) {
         EXPECT_TRUE(stopped) << "the export ended before the limit";
         EXPECT_TRUE(visibleEntries().isEmpty()) << visibleEntries().join(QLatin1Char(' ')).toStdString();
         kill(pid, SIGKILL);
-        if (stopped)
+        if (stopped) {
             ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        }
         EXPECT_TRUE(visibleEntries().isEmpty()) << visibleEntries().join(QLatin1Char(' ')).toStdString();
         // What a kill leaves, if anything, is hidden and the export's own.
         for (const QString& left : entries())
