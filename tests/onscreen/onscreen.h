@@ -7,12 +7,15 @@
 #include "ninestarki/register.h"
 #include "purplestar/chart/register.h"
 #include "zodiac/register.h"
+#include "shell/frmmain.h"
 #include "support/scripted_services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QString>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace onscreen {
@@ -44,6 +47,66 @@ inline void clickOn(const char* window, const char* button) {
     b->click();
 }
 
+struct Reading {
+    int button;                   // on the main window
+    const char* input;
+    std::function<void()> enter;  // fills the input window and asks for the reading
+    const char* result;
+    const char* reportButton;     // on the result window, or the frame window for Purple Star
+    const char* reportWindow;
+};
+
+// Each reading: its input window filled in and asked for the reading, its result
+// window, and its report window.
+inline std::vector<Reading> readings() {
+    const auto type = typeInto;
+    const auto click = clickOn;
+    return {
+        {0, "frm9StarKiAstrologyMain",
+         [=] {
+             type("frm9StarKiAstrologyMain", "txtName", "ANNA");
+             click("frm9StarKiAstrologyMain", "cmdProceed");
+         },
+         "frm9StarKiAstrologyDisplay", "cmdSave", "frm9StarKiAstrologySave"},
+        {1, "frmBirthStarMain",
+         [=] {
+             type("frmBirthStarMain", "txtName", "ANNA");
+             for (const char* box : {"txtLonD", "txtLonM", "txtLonS", "txtLatD", "txtLatM", "txtLatS"})
+                 type("frmBirthStarMain", box, "10");
+             click("frmBirthStarMain", "cmdRashi");
+         },
+         "frmBirthStarDisplay", "cmdSave", "frmBirthStarSave"},
+        {2, "frmChineseZodiacAndStarSignsMain",
+         [=] {
+             type("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
+             click("frmChineseZodiacAndStarSignsMain", "optSex(0)");
+             click("frmChineseZodiacAndStarSignsMain", "optOptions(0)");
+             click("frmChineseZodiacAndStarSignsMain", "cmdProceed");
+         },
+         "frmChineseSignDisplay", "cmdPrint", "frmChineseSignSave"},
+        {2, "frmChineseZodiacAndStarSignsMain",
+         [=] {
+             type("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
+             click("frmChineseZodiacAndStarSignsMain", "optSex(1)");
+             click("frmChineseZodiacAndStarSignsMain", "optOptions(1)");
+             click("frmChineseZodiacAndStarSignsMain", "cmdProceed");
+         },
+         "frmStarSignDisplay", "cmdPrint", "frmStarSignSave"},
+        {3, "frmFlyingStaMain",
+         [=] {
+             type("frmFlyingStaMain", "txtFirstName", "A");
+             click("frmFlyingStaMain", "cmdNext");
+         },
+         "frmFlyingStarDisplay", "cmdPrint", "frmFlyingStaSave"},
+        {4, "frmPurpleStarAstrologyMain",
+         [=] {
+             type("frmPurpleStarAstrologyMain", "txtName", "ANNA");
+             click("frmPurpleStarAstrologyMain", "cmdGenerateChart");
+         },
+         "frmPurpleStarAstrologyMdi", "cmdShowAll", "frmPurpleStarAstrologyPalaceAnalysis"},
+    };
+}
+
 class AllReadingsTest : public FormsTest {
 protected:
     void SetUp() override {
@@ -53,6 +116,14 @@ protected:
         zodiac::registerReading();
         flyingstar::registerReading();
         purplestar::registerReading();
+    }
+
+    static frmMain& mainWindow() {
+        frmMain& main = vb::Forms::get<frmMain>();
+        main.Show();
+        main.activateWindow();
+        QCoreApplication::processEvents();
+        return main;
     }
 };
 

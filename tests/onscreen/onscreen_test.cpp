@@ -65,13 +65,6 @@ protected:
             << name << " centred at " << f.center().x() << "," << f.center().y();
     }
 
-    frmMain& mainWindow() {
-        frmMain& main = vb::Forms::get<frmMain>();
-        main.Show();
-        main.activateWindow();
-        QCoreApplication::processEvents();
-        return main;
-    }
 };
 
 // The width a line box has for its text: inside its frame, its text margins
@@ -84,15 +77,6 @@ int textRoom(const QLineEdit* box) {
     const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
     return contents.marginsRemoved(box->textMargins()).width() - 2 * 2;
 }
-
-struct Reading {
-    int button;
-    const char* input;
-    std::function<void()> enter;  // fills the input window and asks for the reading
-    const char* result;
-    const char* reportButton;     // on the result window, or the frame window for Purple Star
-    const char* reportWindow;
-};
 
 // The lines of a plain-text label as QLabel lays it out: wrapped at the width of
 // its contents within its margin, in its own font. Each is where it ends and how
@@ -215,57 +199,6 @@ int expectSiteAddressWhole(QWidget& window) {
         tabs->setCurrentIndex(shown);
     }
     return labels;
-}
-
-// Each reading: its input window filled in and asked for the reading, its result
-// window, and its report window.
-std::vector<Reading> readings() {
-    const auto type = typeInto;
-    const auto click = clickOn;
-    return {
-        {0, "frm9StarKiAstrologyMain",
-         [=] {
-             type("frm9StarKiAstrologyMain", "txtName", "ANNA");
-             click("frm9StarKiAstrologyMain", "cmdProceed");
-         },
-         "frm9StarKiAstrologyDisplay", "cmdSave", "frm9StarKiAstrologySave"},
-        {1, "frmBirthStarMain",
-         [=] {
-             type("frmBirthStarMain", "txtName", "ANNA");
-             for (const char* box : {"txtLonD", "txtLonM", "txtLonS", "txtLatD", "txtLatM", "txtLatS"})
-                 type("frmBirthStarMain", box, "10");
-             click("frmBirthStarMain", "cmdRashi");
-         },
-         "frmBirthStarDisplay", "cmdSave", "frmBirthStarSave"},
-        {2, "frmChineseZodiacAndStarSignsMain",
-         [=] {
-             type("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
-             click("frmChineseZodiacAndStarSignsMain", "optSex(0)");
-             click("frmChineseZodiacAndStarSignsMain", "optOptions(0)");
-             click("frmChineseZodiacAndStarSignsMain", "cmdProceed");
-         },
-         "frmChineseSignDisplay", "cmdPrint", "frmChineseSignSave"},
-        {2, "frmChineseZodiacAndStarSignsMain",
-         [=] {
-             type("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
-             click("frmChineseZodiacAndStarSignsMain", "optSex(1)");
-             click("frmChineseZodiacAndStarSignsMain", "optOptions(1)");
-             click("frmChineseZodiacAndStarSignsMain", "cmdProceed");
-         },
-         "frmStarSignDisplay", "cmdPrint", "frmStarSignSave"},
-        {3, "frmFlyingStaMain",
-         [=] {
-             type("frmFlyingStaMain", "txtFirstName", "A");
-             click("frmFlyingStaMain", "cmdNext");
-         },
-         "frmFlyingStarDisplay", "cmdPrint", "frmFlyingStaSave"},
-        {4, "frmPurpleStarAstrologyMain",
-         [=] {
-             type("frmPurpleStarAstrologyMain", "txtName", "ANNA");
-             click("frmPurpleStarAstrologyMain", "cmdGenerateChart");
-         },
-         "frmPurpleStarAstrologyMdi", "cmdShowAll", "frmPurpleStarAstrologyPalaceAnalysis"},
-    };
 }
 
 } // namespace

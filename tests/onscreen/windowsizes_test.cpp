@@ -106,71 +106,11 @@ void expectHoldsItsControls(QWidget& window) {
 
 class WindowSizes : public AllReadingsTest {
 protected:
-    frmMain& mainWindow() {
-        frmMain& main = vb::Forms::get<frmMain>();
-        main.Show();
-        QCoreApplication::processEvents();
-        return main;
-    }
-
     void expectShownHolds(const char* name) {
         QWidget* w = shownWindow(name);
         ASSERT_NE(w, nullptr) << name << " is not shown";
         expectHoldsItsControls(*w);
     }
-};
-
-struct Reading {
-    int button;
-    const char* input;
-    std::function<void()> enter;
-    const char* result;
-    const char* reportButton;  // on the result window, or the frame window for Purple Star
-};
-
-const Reading readings[] = {
-    {0, "frm9StarKiAstrologyMain",
-     [] {
-         typeInto("frm9StarKiAstrologyMain", "txtName", "ANNA");
-         clickOn("frm9StarKiAstrologyMain", "cmdProceed");
-     },
-     "frm9StarKiAstrologyDisplay", "cmdSave"},
-    {1, "frmBirthStarMain",
-     [] {
-         typeInto("frmBirthStarMain", "txtName", "ANNA");
-         for (const char* box : {"txtLonD", "txtLonM", "txtLonS", "txtLatD", "txtLatM", "txtLatS"})
-             typeInto("frmBirthStarMain", box, "10");
-         clickOn("frmBirthStarMain", "cmdRashi");
-     },
-     "frmBirthStarDisplay", "cmdSave"},
-    {2, "frmChineseZodiacAndStarSignsMain",
-     [] {
-         typeInto("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
-         clickOn("frmChineseZodiacAndStarSignsMain", "optSex(0)");
-         clickOn("frmChineseZodiacAndStarSignsMain", "optOptions(0)");
-         clickOn("frmChineseZodiacAndStarSignsMain", "cmdProceed");
-     },
-     "frmChineseSignDisplay", "cmdPrint"},
-    {2, "frmChineseZodiacAndStarSignsMain",
-     [] {
-         typeInto("frmChineseZodiacAndStarSignsMain", "txtName", "ANNA");
-         clickOn("frmChineseZodiacAndStarSignsMain", "optSex(1)");
-         clickOn("frmChineseZodiacAndStarSignsMain", "optOptions(1)");
-         clickOn("frmChineseZodiacAndStarSignsMain", "cmdProceed");
-     },
-     "frmStarSignDisplay", "cmdPrint"},
-    {3, "frmFlyingStaMain",
-     [] {
-         typeInto("frmFlyingStaMain", "txtFirstName", "A");
-         clickOn("frmFlyingStaMain", "cmdNext");
-     },
-     "frmFlyingStarDisplay", "cmdPrint"},
-    {4, "frmPurpleStarAstrologyMain",
-     [] {
-         typeInto("frmPurpleStarAstrologyMain", "txtName", "ANNA");
-         clickOn("frmPurpleStarAstrologyMain", "cmdGenerateChart");
-     },
-     "frmPurpleStarAstrologyMdi", "cmdShowAll"},
 };
 
 } // namespace
@@ -193,7 +133,7 @@ TEST_F(WindowSizes, ShellWindowsHoldTheirControls) {
 }
 
 TEST_F(WindowSizes, EveryReadingsWindowsHoldTheirControls) {
-    for (const Reading& r : readings) {
+    for (const Reading& r : readings()) {
         SCOPED_TRACE(r.result);
         vb::Forms::resetForTests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
