@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <csignal>
 #include <sys/resource.h>
@@ -243,12 +244,56 @@ TEST_F(ChartPicture, TemporariesStayPrivateUntilWhole) {
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Anna.jpg")});
 }
 
-// A name of 255 bytes, the longest a folder takes, is saved under that name.
+// A name of 255 bytes, the longest a folder takes, is saved under that name; once
+// taken, its copies lose the stem's last whole characters (graphemes) so that the
+// copy name fits too, and the file first saved stays as it was.
 TEST_F(ChartPicture, TheLongestNameIsSaved) {
-    const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".jpg");
-    const SaveOutcome out = SaveChartPicture(picture, folder + QLatin1Char('/') + name);
-    EXPECT_EQ(out.path, folder + QLatin1Char('/') + name);
-    EXPECT_EQ(QImageReader(out.path).size(), picture.size());
-    EXPECT_TRUE(sv.messages.empty()) << sv.messageTexts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(entries(), QStringList{name});
+    const QString eAcute = QStringLiteral("e\u0301");              // one grapheme, 3 bytes
+    const QString galaxy = QString::fromUcs4(U"\U0001F30C", 1);  // a surrogate pair, 4 bytes
+    struct Row {
+        const char* what;
+        QString stem;  // 251 bytes
+        QString kept;  // the stem's longest start that leaves 8 bytes for "_NNN.jpg"
+    };
+    const Row rows[] = {
+        {"ASCII", QString(251, QLatin1Char('n')), QString(247, QLatin1Char('n'))},
+        {"two-byte letters", QString(125, QChar(0xE9)) + QLatin1Char('n'), QString(123, QChar(0xE9))},
+        {"combining marks", eAcute.repeated(83) + QStringLiteral("nn"), eAcute.repeated(82)},
+        {"four-byte letters", galaxy.repeated(62) + QStringLiteral("nnn"), galaxy.repeated(61)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const QString name = r.stem + QStringLiteral(".jpg");
+        ASSERT_EQ(QFile::encodeName(name).size(), 255);
+        const SaveOutcome out = SaveChartPicture(picture, folder + QLatin1Char('/') + name);
+        EXPECT_EQ(out.path, folder + QLatin1Char('/') + name);
+        EXPECT_EQ(QImageReader(out.path).size(), picture.size());
+        QFile first(out.path);
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+        const QByteArray firstBytes = first.readAll();
+        first.close();
+
+        QStringList copies;
+        for (int n = 1; n <= 2; ++n) {
+            const QString copy = r.kept + QStringLiteral("_%1.jpg").arg(n, 3, 10, QLatin1Char('0'));
+            const SaveOutcome again = SaveChartPicture(picture, folder + QLatin1Char('/') + name);
+            EXPECT_EQ(again.requestedFile, name);
+            EXPECT_EQ(again.path.toStdString(), (folder + QLatin1Char('/') + copy).toStdString());
+            EXPECT_LE(QFile::encodeName(QFileInfo(again.path).fileName()).size(), 255);
+            EXPECT_EQ(QImageReader(again.path).size(), picture.size()) << n;
+            copies << copy;
+        }
+        EXPECT_TRUE(sv.messages.empty()) << sv.messageTexts().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+        EXPECT_EQ(first.readAll(), firstBytes);
+        first.close();
+        QStringList expected = copies << name;
+        expected.sort();
+        QStringList left = entries();  // no temporaries
+        left.sort();
+        EXPECT_EQ(left.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());
+        for (const QString& f : entries())
+            QFile::remove(folder + QLatin1Char('/') + f);
+        sv.messages.clear();
+    }
 }

@@ -7,8 +7,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryFile>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -39,6 +41,31 @@ void SplitFolderAndFile(const QString& path, QString& folder, QString& file) {
     }
 }
 
+namespace {
+
+// The longest file name, in bytes, that folder takes.
+long nameLimit(const QString& folder) {
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : NAME_MAX;
+}
+
+// stem, or its longest start cut between graphemes, such that stem + tail is
+// at most limit bytes as a file name.
+QString fitStem(const QString& stem, const QString& tail, long limit) {
+    if (QFile::encodeName(stem + tail).size() <= limit)
+        return stem;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, stem);
+    graphemes.toEnd();
+    qsizetype end;
+    while ((end = graphemes.toPreviousBoundary()) > 0) {
+        if (QFile::encodeName(stem.left(end) + tail).size() <= limit)
+            return stem.left(end);
+    }
+    return QString();
+}
+
+} // namespace
+
 QString MakeUniqueFileName(QString folder, QString fileName) {
     if (folder.isEmpty())
         folder = vb::services().programFolder();
@@ -52,13 +79,13 @@ QString MakeUniqueFileName(QString folder, QString fileName) {
         fileName.replace(QStringLiteral(".bmp"), QStringLiteral(".jpg"));
     if (!FileExists(folder + fileName))
         return folder + fileName;
+    const int dot = int(fileName.lastIndexOf(QLatin1Char('.')));
+    const QString ext = fileName.mid(dot);
+    // A copy name the folder would not take loses the stem's last graphemes.
+    const QString stem = fitStem(fileName.left(dot).replace(QLatin1Char('.'), QLatin1Char('_')),
+                                 QStringLiteral("_000") + ext, nameLimit(folder));
     for (int n = 1; n <= 999; ++n) {
-        QString candidate = fileName;
-        const int dot = int(candidate.lastIndexOf(QLatin1Char('.')));
-        const QString stem = candidate.left(dot);
-        const QString ext = candidate.mid(dot);
-        candidate = QString(stem).replace(QLatin1Char('.'), QLatin1Char('_')) + QLatin1Char('_') +
-                    QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) + ext;
+        const QString candidate = stem + QLatin1Char('_') + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) + ext;
         if (!FileExists(folder + candidate))
             return folder + candidate;
     }

@@ -24,7 +24,8 @@ void SplitFolderAndFile(const QString& path, QString& folder, QString& file);
 
 // A full path that does not exist yet, or "" (after telling the user) when the
 // name and its 999 copy numbers are all taken. An empty folder is the program's
-// folder; an empty file name is the local date as 8 digits and ".jpg".
+// folder; an empty file name is the local date as 8 digits and ".jpg". A copy
+// name longer than the folder takes has its stem cut between whole characters.
 QString MakeUniqueFileName(QString folder, QString fileName);
 
 struct SaveOutcome {
