@@ -380,12 +380,14 @@ TEST_F(OnScreen, MessageBoxesAreWideEnoughForTheirWholeTitle) {
 
 // In every window, a label that shows the site's address wraps before the
 // address, never inside it, and is read as written; so with the longest hosts
-// the setting takes, with the widest port.
+// the setting takes, of narrow and of wide letters, with the widest port.
 TEST_F(OnScreen, LabelsNeverBreakTheSiteAddress) {
     const QString hosts[] = {
         QString(),  // the built-in address
         QStringLiteral("www.") + QString(52, QLatin1Char('h')) + QStringLiteral(".example:65535"),
         QStringLiteral("www.the-purple-and-flying-stars-club-of-skyloom-astrolog.example:65535"),
+        // Wide letters: the longest host as the widest line.
+        QStringLiteral("www.") + QString(52, QLatin1Char('m')) + QStringLiteral(".example:65535"),
     };
     for (const QString& host : hosts) {
         SCOPED_TRACE(host.toStdString());
@@ -424,6 +426,11 @@ TEST_F(OnScreen, LabelsNeverBreakTheSiteAddress) {
             QCoreApplication::processEvents();
             ASSERT_NE(window(r.result), nullptr);
             EXPECT_GT(expectSiteAddressWhole(*window(r.result)), 0);
+            if (window(r.result)->isMaximized()) {  // restored too
+                window(r.result)->showNormal();
+                QCoreApplication::processEvents();
+                EXPECT_GT(expectSiteAddressWhole(*window(r.result)), 0);
+            }
             int inReport = 0;
             sv.modalScripts.push_back([&](QWidget& report) {
                 QCoreApplication::processEvents();

@@ -97,6 +97,10 @@ frmPurpleStarAstrologyMdi::frmPurpleStarAstrologyMdi() {
     lblCorvanelBanner->setAlignment(Qt::AlignCenter);
     setTextColour(lblCorvanelBanner, QColor(255, 0, 255));
     lblCorvanelBanner->setGeometry(px(480), 0, px(10800), px(465));
+    // An address wider than the banner breaks at its dots rather than being cut.
+    shell::setSiteCaption(lblCorvanelBanner,
+                          shell::forumBannerCaption(shell::shownSiteAddress(
+                              lblCorvanelBanner->font(), lblCorvanelBanner->contentsRect().width())));
 
     area_ = new QScrollArea(central);
     area_->setObjectName(QStringLiteral("MdiClientArea"));
@@ -163,9 +167,13 @@ void frmPurpleStarAstrologyMdi::placeForWidth() {
     // A frame narrower than the banner shows its beginning.
     const int banner = px(l.lblCorvanelBanner);
     lblCorvanelBanner->move(forScreen ? banner : std::max(0, banner), lblCorvanelBanner->y());
-    // Tall enough for its wrapped lines, within its bar.
+    // Tall enough for its wrapped lines; a bar too low for them grows to hold them
+    // and pushes the client area down.
     const int lines = lblCorvanelBanner->heightForWidth(lblCorvanelBanner->width());
-    lblCorvanelBanner->resize(lblCorvanelBanner->width(), std::clamp(lines, px(465), Picture1->height()));
+    lblCorvanelBanner->resize(lblCorvanelBanner->width(), std::max(lines, px(465)));
+    const int bar = std::max(px(615), lblCorvanelBanner->geometry().bottom() + 1);
+    if (Picture1->height() != bar)
+        Picture1->setFixedHeight(bar);
     placeChart(l);
 }
 
