@@ -6,6 +6,9 @@
 #include "platform/services.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -101,7 +104,29 @@ frmMain::frmMain() {
     vb::addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { mnuExit_Click(); });
     shell::addStandardHelpMenu(menuBar(), shell::UpdateItem::CheckFor);
 
+    keepBannerOnScreen(corvanel);
     resize(560, 640);
+}
+
+void frmMain::keepBannerOnScreen(QLabel* banner) {
+    // The banner keeps its one line, and the window grows with it, while the window
+    // still fits the screen; else the address starts a second line of its own.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this) + 16;
+    const int room = screen->availableGeometry().width() - frame - (sizeHint().width() - banner->sizeHint().width());
+    if (banner->sizeHint().width() <= room)
+        return;
+    QString caption = shell::forumBannerCaption(QString(QChar::LineSeparator) + shell::shownSiteAddress());
+    caption.replace(QStringLiteral(" ") + QChar(QChar::LineSeparator), QString(QChar::LineSeparator));
+    shell::setSiteCaption(banner, caption);
+    // The layouts above measured the one line: now, not at the next event.
+    for (QWidget* w = banner; w; w = w->parentWidget()) {
+        w->updateGeometry();
+        if (w->layout())
+            w->layout()->invalidate();
+    }
 }
 
 void frmMain::cmdSelectOption_Click(int Index) {

@@ -6,6 +6,7 @@
 
 namespace vb { class ClickLabel; }
 class QGroupBox;
+class QLabel;
 
 // The main window: five reading buttons, the forum banner and the two
 // overlapping promotional offers.
@@ -20,4 +21,7 @@ public:
 
     QPushButton* cmdSelectOption[5] = {};
     shell::OfferFrame offers;  // fraFullBrand with lblCobrand and lblFullBrand
+
+private:
+    void keepBannerOnScreen(QLabel* banner);
 };

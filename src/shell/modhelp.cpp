@@ -12,8 +12,9 @@ namespace {
 
 const QString DefaultSiteBaseUrl = QStringLiteral("https://www.skyloom-astrology.example");
 
-// Longest host name taken. The labels that name the site show it on one line, and the
-// main window grows with them: 64 characters still fit a screen 1280 pixels wide.
+// Longest host name taken. The labels that name the site keep it on one line where a
+// line holds it, else break it at its dots and hyphens; the main window's banner puts
+// an address too long for the screen's width on a line of its own.
 constexpr qsizetype MaxHostLength = 64;
 
 // Whether a browser takes host for an IPv4 address: its last label is decimal, octal or

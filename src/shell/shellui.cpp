@@ -105,7 +105,9 @@ QString shownSiteAddress(const QFont& font, qreal room) {
 
 void setSiteCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
-    auto written = [](QString text) { return text.remove(WordJoiner).remove(ZeroWidthSpace); };
+    auto written = [](QString text) {
+        return text.remove(WordJoiner).remove(ZeroWidthSpace).replace(QChar::LineSeparator, QLatin1Char(' '));
+    };
     label->setAccessibleName(written(caption));
     if (!label->accessibleDescription().isEmpty())
         label->setAccessibleDescription(written(label->accessibleDescription()));

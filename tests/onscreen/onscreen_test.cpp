@@ -183,8 +183,12 @@ int expectShownSiteAddressWhole(const QWidget& window) {
     return labels;
 }
 
-// The same on every page of the window's tabs.
+// The same on every page of the window's tabs; and the window, frame included, lies
+// within the screen, so no part of the address is off it.
 int expectSiteAddressWhole(QWidget& window) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window.frameGeometry()))
+        << window.objectName().toStdString() << " is " << window.frameGeometry().width() << " wide";
     int labels = expectShownSiteAddressWhole(window);
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
         const int shown = tabs->currentIndex();
