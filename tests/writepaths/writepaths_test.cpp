@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -373,6 +374,56 @@ TEST_F(WritePaths, AFolderClosedToNewFilesIsWrittenInPlace) {
             EXPECT_EQ(entries(closed), (QStringLiteral("r") + QLatin1String(k.extension)).toStdString()) << row;
             setMode(closed, 0755);
             QFile::remove(file);
+        }
+    }
+}
+
+// Killed part-way, at its first write of data into the folder or at the call that
+// gives the whole file the chosen name, a save leaves the old file as it was;
+// whatever else it leaves is hidden, and the user's alone until it is whole.
+TEST_F(WritePaths, AKillPartWayKeepsTheOldFile) {
+    enum class Moment { FirstWrite, Rename };
+    for (const auto& k : Kinds) {
+        for (Moment at : {Moment::FirstWrite, Moment::Rename}) {
+            const std::string row =
+                std::string(k.label) + (at == Moment::FirstWrite ? " killed at its first write" : " killed at its rename");
+            const QString shared = folder(QStringLiteral("killed"));
+            const QString name = QStringLiteral("r") + QLatin1String(k.extension);
+            const QString target = shared + QLatin1Char('/') + name;
+            writeRaw(target, "old");
+            setMode(target, 0644);
+            const QString real = QFileInfo(shared).canonicalFilePath() + QLatin1Char('/');
+            bool killed = false;
+            std::string why;
+            const int code = runTraced([&] { return save(k.kind, target) ? 0 : 1; },
+                                       [&](const TracedCall& call) {
+                                           const bool moment =
+                                               at == Moment::FirstWrite
+                                                   ? call.writtenFile().startsWith(real)
+                                                   : call.nr == SYS_rename || call.nr == SYS_renameat ||
+                                                         call.nr == SYS_renameat2;
+                                           if (moment && !killed) {
+                                               killed = true;
+                                               ::kill(call.pid, SIGKILL);
+                                           }
+                                       },
+                                       why);
+            if (code == -2)
+                GTEST_SKIP() << why;
+            EXPECT_TRUE(killed) << row << ": the save never came to that point";
+            EXPECT_EQ(code, -1) << row;
+            EXPECT_EQ(contents(target), QByteArray("old")) << row;
+            EXPECT_EQ(modeOf(target) & 07777, 0644u) << row;
+            for (const QString& left : QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+                if (left == name)
+                    continue;
+                EXPECT_TRUE(left.startsWith(QLatin1Char('.'))) << row << ": " << left.toStdString();
+                // Until it is whole it is the user's alone; whole, it has the old file's permissions.
+                const mode_t allowed = at == Moment::FirstWrite ? 0600 : 0644;
+                EXPECT_EQ(modeOf(shared + QLatin1Char('/') + left) & 07777 & ~allowed, 0u)
+                    << row << ": " << left.toStdString();
+            }
+            ASSERT_TRUE(QDir(shared).removeRecursively());
         }
     }
 }
