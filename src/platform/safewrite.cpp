@@ -14,10 +14,6 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int MaxLinks = 40;
 
-QString systemError(int code) {
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 bool writeAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -60,13 +56,6 @@ bool overwrite(int fd, const QByteArray& bytes) {
     return ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
 }
 
-// The permissions a new file gets: 0666 less the umask.
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0077);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // The path a link at path leads to.
 QByteArray linkTarget(const QByteArray& path) {
     QByteArray target(4096, '\0');
@@ -85,6 +74,16 @@ bool isReadOnlyFile(const QByteArray& path) {
 }
 
 } // namespace
+
+QString systemError(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0077);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
 
 FileReplacement::FileReplacement(const QString& chosen, const char* tag) : chosen_(chosen), tag_(tag) {}
 

@@ -1,4 +1,5 @@
 #include "purplestar/display/chartpicture.h"
+#include "platform/safewrite.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -200,9 +200,7 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
     }
     // Whole: the picture gets the permissions of any new file, not the
     // temporary's own. (Where the file system keeps none, it keeps what it has.)
-    const mode_t mask = ::umask(0077);
-    ::umask(mask);
-    (void)::fchmod(jpeg.handle(), 0666 & ~mask);
+    (void)::fchmod(jpeg.handle(), vb::newFileMode());
     const QString temp = jpeg.fileName();
     // close() reports a failed final write only through error().
     jpeg.close();
@@ -216,7 +214,7 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
         if (error == 0)
             break;
         if (error != EEXIST || attempt >= 999) {
-            tellFailure(QString::fromLocal8Bit(std::strerror(error)));
+            tellFailure(vb::systemError(error));
             return out;
         }
         finalPath = MakeUniqueFileName(folder, file);
