@@ -223,10 +223,8 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
         SplitFolderAndFile(finalPath, finalFolder, finalFile);
         out.folder = finalFolder;
     }
-    // Linked or moved: the temporary name goes (when it is still there).
-    jpeg.setAutoRemove(false);
-    if (QFileInfo(temp).exists())
-        QFile::remove(temp);
+    // Linked or moved: jpeg removes the temporary name (when it is still there)
+    // as it goes out of scope, as on every other path.
     out.path = finalPath;
     return out;
 }
