@@ -175,12 +175,20 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
     QString folder, file;
     SplitFolderAndFile(asked, folder, file);
     out.requestedFile = file;
-    QString finalPath = MakeUniqueFileName(folder, file);
-    if (finalPath.isEmpty())
-        return out;  // the user was told
-    QString finalFolder = folder, finalFile = file;
-    SplitFolderAndFile(finalPath, finalFolder, finalFile);
-    out.folder = finalFolder;
+    QString finalPath;
+    // Takes the next free name for the picture; false (after telling the user)
+    // when none is left.
+    const auto findFreeName = [&] {
+        finalPath = MakeUniqueFileName(folder, file);
+        if (finalPath.isEmpty())
+            return false;
+        QString finalFolder = folder, finalFile = file;
+        SplitFolderAndFile(finalPath, finalFolder, finalFile);
+        out.folder = finalFolder;
+        return true;
+    };
+    if (!findFreeName())
+        return out;
 
     // The picture is written whole under a temporary name in the same folder and
     // only then given the chosen one, so a write cut short by a full disk, a
@@ -217,11 +225,8 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
             tellFailure(vb::systemError(error));
             return out;
         }
-        finalPath = MakeUniqueFileName(folder, file);
-        if (finalPath.isEmpty())
-            return out;  // the user was told
-        SplitFolderAndFile(finalPath, finalFolder, finalFile);
-        out.folder = finalFolder;
+        if (!findFreeName())
+            return out;
     }
     // Linked or moved: jpeg removes the temporary name (when it is still there)
     // as it goes out of scope, as on every other path.
