@@ -14,10 +14,6 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int MaxLinks = 40;
 
-QString systemError(int code) {
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 bool writeAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -34,9 +30,14 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+// The name under which the kernel shows this process's descriptor fd.
+QByteArray descriptorPath(int fd) {
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
 // The whole content of the file open as fd, read through a descriptor of its own.
 bool readWhole(int fd, QByteArray& bytes) {
-    const int in = ::open(("/proc/self/fd/" + QByteArray::number(fd)).constData(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(descriptorPath(fd).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
     char buffer[65536];
@@ -60,21 +61,20 @@ bool overwrite(int fd, const QByteArray& bytes) {
     return ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
 }
 
-// The permissions a new file gets: 0666 less the umask.
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0077);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// The path a link at path leads to.
-QByteArray linkTarget(const QByteArray& path) {
+// What the link at path holds, or "" where it cannot be read.
+QByteArray readLink(const QByteArray& path) {
     QByteArray target(4096, '\0');
     const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
     if (n <= 0 || n >= target.size())
         return {};
     target.truncate(n);
-    if (target.startsWith('/'))
+    return target;
+}
+
+// The path a link at path leads to.
+QByteArray linkTarget(const QByteArray& path) {
+    const QByteArray target = readLink(path);
+    if (target.isEmpty() || target.startsWith('/'))
         return target;
     return path.left(path.lastIndexOf('/') + 1) + target;
 }
@@ -85,6 +85,16 @@ bool isReadOnlyFile(const QByteArray& path) {
 }
 
 } // namespace
+
+QString systemError(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0077);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
 
 FileReplacement::FileReplacement(const QString& chosen, const char* tag) : chosen_(chosen), tag_(tag) {}
 
@@ -136,14 +146,9 @@ bool FileReplacement::begin(QString& error) {
         if (!S_ISREG(target_.st_mode))
             return true;  // written to, never replaced
         // Where the file that was opened is: the end of any chain of links.
-        QByteArray real(4096, '\0');
-        const ssize_t n = ::readlink(("/proc/self/fd/" + QByteArray::number(targetFd_)).constData(), real.data(),
-                                     size_t(real.size()));
-        if (n > 0 && n < real.size() && real.startsWith('/'))
-            real.truncate(n);
-        else
-            real = QFile::encodeName(QFileInfo(QFile::decodeName(path)).canonicalFilePath());
-        path = real;
+        const QByteArray real = readLink(descriptorPath(targetFd_));
+        path = real.startsWith('/') ? real
+                                    : QFile::encodeName(QFileInfo(QFile::decodeName(path)).canonicalFilePath());
     }
     const qsizetype slash = path.lastIndexOf('/');
     dirPath_ = slash <= 0 ? QByteArray("/") : path.left(slash);

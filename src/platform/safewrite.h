@@ -56,6 +56,12 @@ private:
     QByteArray tempName_;
 };
 
+// The system's message for the error code (an errno value).
+QString systemError(int code);
+
+// The permissions a new file gets: 0666 less the umask.
+mode_t newFileMode();
+
 // Replaces the file at path with bytes through a FileReplacement.
 bool replaceFile(const QString& path, const QByteArray& bytes, const char* tag, QString& error);
 

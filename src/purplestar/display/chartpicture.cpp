@@ -1,4 +1,5 @@
 #include "purplestar/display/chartpicture.h"
+#include "platform/safewrite.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -175,12 +175,20 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
     QString folder, file;
     SplitFolderAndFile(asked, folder, file);
     out.requestedFile = file;
-    QString finalPath = MakeUniqueFileName(folder, file);
-    if (finalPath.isEmpty())
-        return out;  // the user was told
-    QString finalFolder = folder, finalFile = file;
-    SplitFolderAndFile(finalPath, finalFolder, finalFile);
-    out.folder = finalFolder;
+    QString finalPath;
+    // Takes the next free name for the picture; false (after telling the user)
+    // when none is left.
+    const auto findFreeName = [&] {
+        finalPath = MakeUniqueFileName(folder, file);
+        if (finalPath.isEmpty())
+            return false;
+        QString finalFolder = folder, finalFile = file;
+        SplitFolderAndFile(finalPath, finalFolder, finalFile);
+        out.folder = finalFolder;
+        return true;
+    };
+    if (!findFreeName())
+        return out;
 
     // The picture is written whole under a temporary name in the same folder and
     // only then given the chosen one, so a write cut short by a full disk, a
@@ -200,9 +208,7 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
     }
     // Whole: the picture gets the permissions of any new file, not the
     // temporary's own. (Where the file system keeps none, it keeps what it has.)
-    const mode_t mask = ::umask(0077);
-    ::umask(mask);
-    (void)::fchmod(jpeg.handle(), 0666 & ~mask);
+    (void)::fchmod(jpeg.handle(), vb::newFileMode());
     const QString temp = jpeg.fileName();
     // close() reports a failed final write only through error().
     jpeg.close();
@@ -216,19 +222,14 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
         if (error == 0)
             break;
         if (error != EEXIST || attempt >= 999) {
-            tellFailure(QString::fromLocal8Bit(std::strerror(error)));
+            tellFailure(vb::systemError(error));
             return out;
         }
-        finalPath = MakeUniqueFileName(folder, file);
-        if (finalPath.isEmpty())
-            return out;  // the user was told
-        SplitFolderAndFile(finalPath, finalFolder, finalFile);
-        out.folder = finalFolder;
+        if (!findFreeName())
+            return out;
     }
-    // Linked or moved: the temporary name goes (when it is still there).
-    jpeg.setAutoRemove(false);
-    if (QFileInfo(temp).exists())
-        QFile::remove(temp);
+    // Linked or moved: jpeg removes the temporary name (when it is still there)
+    // as it goes out of scope, as on every other path.
     out.path = finalPath;
     return out;
 }
