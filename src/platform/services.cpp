@@ -175,15 +175,21 @@ KeptAboveWhileModal::~KeptAboveWhileModal() {
             setKeptAbove(*w, true);
 }
 
+namespace {
+
+// Runs dialog modally, kept above in the stead of any window of ours kept above.
+int execKeptAbove(QDialog& dialog) {
+    const KeptAboveWhileModal above(dialog);
+    return dialog.exec();
+}
+
+} // namespace
+
 MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
     // Owned by the active window, so it opens over it, also over a window kept on
     // top; should that window go meanwhile, it takes the box with it.
     QPointer<QMessageBox> box = makeMessageBox(request, dialogOwner()).release();
-    int answer;
-    {
-        const KeptAboveWhileModal above(*box);
-        answer = box->exec();
-    }
+    const int answer = execKeptAbove(*box);
     delete box.data();
     switch (answer) {
     case QMessageBox::Yes: return MsgResult::Yes;
@@ -195,11 +201,7 @@ MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
 
 static std::optional<QString> runFileDialog(const FileDialogRequest& r, FileDialogKind kind) {
     QPointer<FileDialog> dialog = new FileDialog(dialogOwner(), r, kind);
-    bool accepted;
-    {
-        const KeptAboveWhileModal above(*dialog);
-        accepted = dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
-    }
+    const bool accepted = execKeptAbove(*dialog) == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
     QString chosen = accepted ? dialog->selectedFiles().first() : QString();
     delete dialog.data();
     if (!accepted)
@@ -227,11 +229,7 @@ std::optional<PrintChoice> QtServices::printDialog(bool hasSelection) {
     dialog->setOptions(options);
     if (hasSelection)
         printer->setPrintRange(QPrinter::Selection);
-    bool accepted;
-    {
-        const KeptAboveWhileModal above(*dialog);
-        accepted = dialog->exec() == QDialog::Accepted && dialog;
-    }
+    const bool accepted = execKeptAbove(*dialog) == QDialog::Accepted && dialog;
     delete dialog.data();
     if (!accepted)
         return std::nullopt;

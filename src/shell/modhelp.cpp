@@ -17,20 +17,23 @@ const QString DefaultSiteBaseUrl = QStringLiteral("https://www.skyloom-astrology
 // an address too long for the screen's width on a line of its own.
 constexpr qsizetype MaxHostLength = 64;
 
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 // Whether a browser takes host for an IPv4 address: its last label is decimal, octal or
 // hexadecimal digits ("10", "0177", "0x7f", "0x"), in any of the forms inet_aton
 // accepts ("2130706433", "0x7f.1"). Such a host is opened as another text than the
 // labels show ("https://127.0.0.1" for "0177.0.0.1").
 bool endsInANumber(QStringView host) {
     QStringView last = host.mid(host.lastIndexOf(QLatin1Char('.')) + 1);
-    auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    if (std::all_of(last.begin(), last.end(), isDigit))
+    if (std::all_of(last.begin(), last.end(), isAsciiDigit))
         return true;
     if (!last.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
         return false;
     last = last.mid(2);
     return std::all_of(last.begin(), last.end(), [&](QChar c) {
-        return isDigit(c) || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+        return isAsciiDigit(c) || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
     });
 }
 
@@ -45,7 +48,7 @@ bool isHostName(QStringView host) {
             label.back() == QLatin1Char('-'))
             return false;
         for (QChar c : label)
-            if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(c >= QLatin1Char('a') && c <= QLatin1Char('z')) &&
+            if (!isAsciiDigit(c) && !(c >= QLatin1Char('a') && c <= QLatin1Char('z')) &&
                 !(c >= QLatin1Char('A') && c <= QLatin1Char('Z')) && c != QLatin1Char('-'))
                 return false;
     }
@@ -72,9 +75,8 @@ QString siteBase(const QString& value) {
         host = host.left(colon);
         if (digits.isEmpty() || digits.size() > 5)
             return QString();
-        for (QChar c : digits)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return QString();
+        if (!std::all_of(digits.begin(), digits.end(), isAsciiDigit))
+            return QString();
         const int number = digits.toInt();
         if (number < 1 || number > 65535)
             return QString();

@@ -103,6 +103,10 @@ QString shownSiteAddress(const QFont& font, qreal room) {
     return shown;
 }
 
+QString shownSiteAddress(const QLabel& label) {
+    return shownSiteAddress(label.font(), label.contentsRect().width());
+}
+
 void setSiteCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     auto written = [](QString text) {

@@ -44,6 +44,8 @@ QString shownSiteAddress();
 // hyphen or before the port, each piece kept on one line, and only a piece that no
 // line holds may break between its letters.
 QString shownSiteAddress(const QFont& font, qreal room);
+// The same in label's font and the width inside its margins.
+QString shownSiteAddress(const QLabel& label);
 // Sets the caption of a label that shows the site's address as shownSiteAddress() gives
 // it. Its accessible name is the caption as written, without the word joiners (which
 // speech reads letter by letter) and break marks; so is its description, where it has one.

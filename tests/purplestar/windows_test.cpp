@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "shell/shellui.h"
 #include "shell/frmmain.h"
+#include "support/ink.h"
 #include "support/scripted_services.h"
 
 #include <QAction>
@@ -211,7 +212,7 @@ struct InkLines {
 };
 
 InkLines readInk(const QImage& picture, const QRect& box) {
-    auto ink = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 136; };
+    auto ink = [&](int x, int y) { return inked(picture, x, y); };
     auto rowInk = [&](int y, int left, int right) {
         for (int x = left; x <= right; ++x)
             if (ink(x, y))

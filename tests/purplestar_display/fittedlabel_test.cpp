@@ -4,6 +4,7 @@
 #include "purplestar/display/fittedlabel.h"
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 
+#include "support/ink.h"
 #include "support/scripted_services.h"
 
 #include <QComboBox>
@@ -22,10 +23,6 @@ namespace pic = modPurpleStarAstrologySaveForm;
 namespace {
 
 const QChar Ellipsis(0x2026);
-
-bool inked(const QImage& image, int x, int y) {
-    return qGray(image.pixel(x, y)) < 136;
-}
 
 // The rightmost column of box that holds ink, counted from box's left; -1 for none.
 int inkRight(const QImage& image, const QRect& box) {

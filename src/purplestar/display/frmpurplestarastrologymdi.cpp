@@ -98,9 +98,7 @@ frmPurpleStarAstrologyMdi::frmPurpleStarAstrologyMdi() {
     setTextColour(lblCorvanelBanner, QColor(255, 0, 255));
     lblCorvanelBanner->setGeometry(px(480), 0, px(10800), px(465));
     // An address wider than the banner breaks at its dots rather than being cut.
-    shell::setSiteCaption(lblCorvanelBanner,
-                          shell::forumBannerCaption(shell::shownSiteAddress(
-                              lblCorvanelBanner->font(), lblCorvanelBanner->contentsRect().width())));
+    shell::setSiteCaption(lblCorvanelBanner, shell::forumBannerCaption(shell::shownSiteAddress(*lblCorvanelBanner)));
 
     area_ = new QScrollArea(central);
     area_->setObjectName(QStringLiteral("MdiClientArea"));

@@ -67,8 +67,7 @@ frmPurpleStarAstrologyPalaceAnalysis::frmPurpleStarAstrologyPalaceAnalysis() {
     Label61 = shell::makeHomePageLabel(Frame1, QStringLiteral("Label61"));
     Label61->setGeometry(twipRect(120, 60, 8505, 495));
     Label61->setAlignment(Qt::AlignCenter);
-    shell::setSiteCaption(Label61, shell::forumBannerCaption(shell::shownSiteAddress(
-                                       Label61->font(), Label61->contentsRect().width())));
+    shell::setSiteCaption(Label61, shell::forumBannerCaption(shell::shownSiteAddress(*Label61)));
 
     RTB = new vb::RichTextBox(client);
     RTB->setObjectName(QStringLiteral("RTB"));
@@ -89,8 +88,7 @@ frmPurpleStarAstrologyPalaceAnalysis::frmPurpleStarAstrologyPalaceAnalysis() {
     Label1->setGeometry(twipRect(60, 0, 4695, 615));
     shell::setSiteCaption(Label1, QStringLiteral("For Detailed Analysis About Skyloom Free Purple Star Astrology "
                                                  "Software And The Stars Visit  ") +
-                                      shell::shownSiteAddress(Label1->font(), Label1->contentsRect().width()) +
-                                      QStringLiteral(" Now"));
+                                      shell::shownSiteAddress(*Label1) + QStringLiteral(" Now"));
     connect(Label1, &vb::ClickLabel::clicked, this, [] { modHelp::GoToHomePage(); });
     // A long site address takes the lines it needs from the text box, at its top and bottom.
     if (const int more = Label61->heightForWidth(Label61->width()) - Label61->height(); more > 0) {
