@@ -119,9 +119,26 @@ protected:
                 return true;
             std::cerr << "not active yet: X " << activeWindow() << ", Qt "
                       << (QApplication::activeWindow() ? xid(QApplication::activeWindow()) : 0) << ", asked for "
-                      << xid(w) << "\n";
+                      << xid(w) << (managed(w) ? "" : ", which the window manager does not manage") << "\n";
         }
         return false;
+    }
+
+    // Whether the window manager manages w's window.
+    static bool managed(const QWidget* w) {
+        const std::vector<unsigned long> order = stackingOrder();
+        return std::find(order.begin(), order.end(), xid(w)) != order.end();
+    }
+
+    // Shows a hidden window again. Mapped before the window manager has let go of
+    // it, a window is lost to the window manager (the map request comes while the
+    // old frame still holds it); so its withdrawal is awaited first, as the X
+    // conventions ask of a client reusing a window.
+    static bool showAgain(vb::Form& w) {
+        if (!waitFor([&w] { return !managed(&w); }))
+            return false;
+        w.Show();
+        return waitFor([&w] { return managed(&w); });
     }
 
     // Whether w is on top of every other window, as the window manager stacks them.
@@ -308,7 +325,7 @@ TEST_F(Desktop, AClickOnTheClosingWindowLeavesTheModalWindowOnTopWithTheKeyboard
     auto& closing = vb::Forms::get<frmNagScreen2>();
     frm9StarKiAstrologyDisplay& result = showResult();
     auto& input = vb::Forms::get<frm9StarKiAstrologyMain>();
-    input.Show();
+    ASSERT_TRUE(showAgain(input));
     // The closing window at the left, the others at the right: the modal windows
     // open over the window they come from and leave much of the closing window free.
     const QRect screen = closing.screen()->availableGeometry();
