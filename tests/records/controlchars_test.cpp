@@ -61,6 +61,22 @@ int shownParagraphs() {
     return count;
 }
 
+// Checks the shown report: it has paragraphs, and none that a forged name could add.
+// The first call (the clean name) records its paragraph count in cleanParagraphs; a
+// later one (the forged name) must match it. Returns the shown lines.
+QStringList expectReportUnforged(bool dirty, int& cleanParagraphs) {
+    const int paragraphs = shownParagraphs();
+    EXPECT_GT(paragraphs, 1);
+    if (dirty)
+        EXPECT_EQ(paragraphs, cleanParagraphs);
+    else
+        cleanParagraphs = paragraphs;
+    const QStringList lines = shownLines();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.trimmed().startsWith(QStringLiteral("Forged"), Qt::CaseInsensitive)) << line.toStdString();
+    return lines;
+}
+
 // Clicks the one shown button, or triggers the one item of a shown window's menu bar, of
 // that name.
 void press(const QString& name) {
@@ -166,15 +182,7 @@ TEST_F(ControlCharacters, ARecordWithControlCharactersReopensWithoutThem) {
                     ADD_FAILURE() << "no such entry";
             }
             press(QLatin1String(r.report));
-            const int paragraphs = shownParagraphs();
-            EXPECT_GT(paragraphs, 1);
-            if (dirty)
-                EXPECT_EQ(paragraphs, cleanParagraphs);
-            else
-                cleanParagraphs = paragraphs;
-            for (const QString& line : shownLines())
-                EXPECT_FALSE(line.trimmed().startsWith(QStringLiteral("Forged"), Qt::CaseInsensitive))
-                    << line.toStdString();
+            expectReportUnforged(dirty, cleanParagraphs);
             vb::Forms::resetForTests();
         }
     }
@@ -300,16 +308,8 @@ TEST_F(ControlCharacters, APastedNameIsTheSameInBoxReportAndRecord) {
                     shownBefore << top;
             press(QLatin1String(r.report));
 
-            const int paragraphs = shownParagraphs();
-            EXPECT_GT(paragraphs, 1);
-            if (dirty)
-                EXPECT_EQ(paragraphs, plainParagraphs);
-            else
-                plainParagraphs = paragraphs;
-            const QStringList lines = shownLines();
+            const QStringList lines = expectReportUnforged(dirty, plainParagraphs);
             EXPECT_EQ(!lines.filter(name).isEmpty(), r.reportShowsName);
-            for (const QString& line : lines)
-                EXPECT_FALSE(line.trimmed().startsWith(QStringLiteral("Forged"))) << line.toStdString();
 
             // Saved from the report window.
             QWidget* report = nullptr;
