@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace vb {
@@ -54,6 +55,11 @@ QString fileDialogRefusal(const QString& path, int flags, FileDialogKind kind) {
     return QString();
 }
 
+QString documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 FileDialog::FileDialog(QWidget* parent, const FileDialogRequest& r, FileDialogKind kind)
     : QFileDialog(parent, r.title), flags_(r.flags), kind_(kind) {
     const FileDialogSetup s = fileDialogSetup(r.flags, kind);
@@ -68,8 +74,10 @@ FileDialog::FileDialog(QWidget* parent, const FileDialogRequest& r, FileDialogKi
     }
     if (!r.defaultExt.isEmpty())
         setDefaultSuffix(r.defaultExt);
+    // Never the process's working folder, Qt's own start.
+    setDirectory(r.folder.isEmpty() ? documentsFolder() : r.folder);
     if (!r.fileName.isEmpty())
-        selectFile(r.fileName);  // a whole path also opens its folder
+        selectFile(r.fileName);  // a whole path opens its own folder
 }
 
 void FileDialog::accept() {

@@ -32,7 +32,11 @@ FileDialogSetup fileDialogSetup(int flags, FileDialogKind kind);
 // when the path may be returned. Covers the checks Qt's own dialog lacks.
 QString fileDialogRefusal(const QString& path, int flags, FileDialogKind kind);
 
-// The dialog for a request, set up but not shown.
+// The user's documents folder, or home when there is none.
+QString documentsFolder();
+
+// The dialog for a request, set up but not shown. It starts in the request's
+// folder, or in documentsFolder() when the request names none.
 class FileDialog : public QFileDialog {
 public:
     FileDialog(QWidget* parent, const FileDialogRequest& request, FileDialogKind kind);

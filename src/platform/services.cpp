@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace vb {
 namespace {
@@ -199,6 +201,43 @@ MsgResult QtServices::messageBox(const MessageBoxRequest& request) {
     }
 }
 
+QString Services::dialogFolder() const {
+    if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir())
+        return lastFolder_;
+    return documentsFolder();
+}
+
+void Services::rememberFolderOf(const QString& file) {
+    const QFileInfo info(file);
+    if (!file.isEmpty() && info.isAbsolute())
+        lastFolder_ = info.absolutePath();
+}
+
+std::optional<QString> Services::chooseFile(FileDialogRequest request, ShowFileDialog show) {
+    request.folder = dialogFolder();
+    std::optional<QString> chosen = (this->*show)(request);
+    if (chosen)
+        rememberFolderOf(*chosen);
+    return chosen;
+}
+
+std::optional<QString> Services::openFileDialog(FileDialogRequest request) {
+    return chooseFile(std::move(request), &Services::showOpenDialog);
+}
+
+std::optional<QString> Services::saveFileDialog(FileDialogRequest request) {
+    return chooseFile(std::move(request), &Services::showSaveDialog);
+}
+
+std::optional<PrintChoice> Services::printDialog(bool hasSelection) {
+    // The name Qt's own dialog gives a document without a name.
+    const PrintDialogRequest request{hasSelection, QDir(dialogFolder()).filePath(QStringLiteral("print.pdf"))};
+    std::optional<PrintChoice> choice = showPrintDialog(request);
+    if (choice && choice->printer && choice->printer->outputFormat() == QPrinter::PdfFormat)
+        rememberFolderOf(choice->printer->outputFileName());
+    return choice;
+}
+
 static std::optional<QString> runFileDialog(const FileDialogRequest& r, FileDialogKind kind) {
     QPointer<FileDialog> dialog = new FileDialog(dialogOwner(), r, kind);
     const bool accepted = execKeptAbove(*dialog) == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
@@ -211,17 +250,25 @@ static std::optional<QString> runFileDialog(const FileDialogRequest& r, FileDial
     return chosen;
 }
 
-std::optional<QString> QtServices::openFileDialog(const FileDialogRequest& request) {
+std::optional<QString> QtServices::showOpenDialog(const FileDialogRequest& request) {
     return runFileDialog(request, FileDialogKind::Open);
 }
 
-std::optional<QString> QtServices::saveFileDialog(const FileDialogRequest& request) {
+std::optional<QString> QtServices::showSaveDialog(const FileDialogRequest& request) {
     return runFileDialog(request, FileDialogKind::Save);
 }
 
-std::optional<PrintChoice> QtServices::printDialog(bool hasSelection) {
+std::optional<PrintChoice> QtServices::showPrintDialog(const PrintDialogRequest& request) {
+    const bool hasSelection = request.hasSelection;
     // Shown with no printer installed as well: it offers printing to a PDF file.
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    if (!request.outputFile.isEmpty()) {
+        // Print to File's box shows the printer's file; a ".pdf" name makes a PDF
+        // printer of it, so the default printer, if any, is chosen again.
+        const QPrinter::OutputFormat format = printer->outputFormat();
+        printer->setOutputFileName(request.outputFile);
+        printer->setOutputFormat(format);
+    }
     QPointer<QPrintDialog> dialog = new QPrintDialog(printer.get(), dialogOwner());
     QAbstractPrintDialog::PrintDialogOptions options = dialog->options();
     options.setFlag(QAbstractPrintDialog::PrintSelection, hasSelection);

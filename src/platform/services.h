@@ -41,8 +41,15 @@ struct FileDialogRequest {
     QString filter;
     int filterIndex = 1;      // 1-based, as the common dialog counts
     QString defaultExt;       // without the dot; appended to a name typed without one
-    QString fileName;         // initial file name, or a whole path
+    QString fileName;         // initial file name, shown in the folder; or a whole path
     int flags = 0;            // FileFlag values (platform/filedialog.h)
+    QString folder;           // the folder the dialog starts in; Services sets it
+};
+
+// A print dialog request.
+struct PrintDialogRequest {
+    bool hasSelection = false;  // whether the "Selection" range may be offered
+    QString outputFile;         // what Print to File's file box starts with; Services sets it
 };
 
 // The printer that the print dialog returns. selectionOnly is true when the user
@@ -57,11 +64,17 @@ public:
     virtual ~Services() = default;
 
     virtual MsgResult messageBox(const MessageBoxRequest& request) = 0;
+    // The open, save and print dialogs start in dialogFolder(): an open or save
+    // dialog shows its file name there, Print to File starts with print.pdf there.
     // Cancel gives nullopt.
-    virtual std::optional<QString> openFileDialog(const FileDialogRequest& request) = 0;
-    virtual std::optional<QString> saveFileDialog(const FileDialogRequest& request) = 0;
-    // hasSelection: whether the "Selection" range may be offered. Cancel gives nullopt.
-    virtual std::optional<PrintChoice> printDialog(bool hasSelection) = 0;
+    std::optional<QString> openFileDialog(FileDialogRequest request);
+    std::optional<QString> saveFileDialog(FileDialogRequest request);
+    // hasSelection: whether the "Selection" range may be offered.
+    std::optional<PrintChoice> printDialog(bool hasSelection);
+    // The folder of the file last chosen in one of these dialogs in this run (Print
+    // to File's included) while it is still there; else the user's documents
+    // folder, or home without one.
+    QString dialogFolder() const;
     // The default printer, or null when none is installed.
     virtual std::shared_ptr<QPrinter> defaultPrinter() = 0;
 
@@ -88,6 +101,18 @@ public:
 
     // The folder of the program's executable.
     virtual QString programFolder() = 0;
+
+protected:
+    // Show the dialogs, their starting folder and file set.
+    virtual std::optional<QString> showOpenDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> showSaveDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<PrintChoice> showPrintDialog(const PrintDialogRequest& request) = 0;
+
+private:
+    using ShowFileDialog = std::optional<QString> (Services::*)(const FileDialogRequest&);
+    std::optional<QString> chooseFile(FileDialogRequest request, ShowFileDialog show);
+    void rememberFolderOf(const QString& file);
+    QString lastFolder_;
 };
 
 Services& services();
@@ -105,9 +130,9 @@ QString instanceLockPath();
 class QtServices : public Services {
 public:
     MsgResult messageBox(const MessageBoxRequest& request) override;
-    std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
-    std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
-    std::optional<PrintChoice> printDialog(bool hasSelection) override;
+    std::optional<QString> showOpenDialog(const FileDialogRequest& request) override;
+    std::optional<QString> showSaveDialog(const FileDialogRequest& request) override;
+    std::optional<PrintChoice> showPrintDialog(const PrintDialogRequest& request) override;
     std::shared_ptr<QPrinter> defaultPrinter() override;
     void openUrl(const QString& address) override;
     void clearClipboard() override;

@@ -37,13 +37,13 @@ public:
         messages.push_back(request);
         return real.messageBox(request);
     }
-    std::optional<QString> openFileDialog(const vb::FileDialogRequest& request) override {
+    std::optional<QString> showOpenDialog(const vb::FileDialogRequest& request) override {
         openRequests.push_back(request);
-        return real.openFileDialog(request);
+        return real.showOpenDialog(request);
     }
-    std::optional<QString> saveFileDialog(const vb::FileDialogRequest& request) override {
+    std::optional<QString> showSaveDialog(const vb::FileDialogRequest& request) override {
         saveRequests.push_back(request);
-        return real.saveFileDialog(request);
+        return real.showSaveDialog(request);
     }
     void runModal(QWidget& window) override {
         ++modalRuns;

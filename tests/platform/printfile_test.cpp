@@ -3,6 +3,7 @@
 #include "platform/richtextbox.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/modal.h"
 #include "support/scripted_services.h"
 
 #include <QApplication>
@@ -124,27 +125,40 @@ TEST_F(PrintToFile, OnlyAnUndamagedPdfCountsAsWhole) {
         EXPECT_FALSE(vb::isWholePdf(d.bytes)) << d.label;
 }
 
-// With no printer installed, a print with a dialog still offers the dialog (whose
-// "Print to File" is the way to a PDF); a print without one says why it cannot.
+// With no printer installed, a print with a dialog still offers the real dialog
+// (whose "Print to File" is the way to a PDF); a print without one says why it cannot.
 TEST_F(PrintToFile, WithoutAPrinterOnlyThePrintWithoutADialogIsRefused) {
-    sv.hasDefaultPrinter = false;
+    SCOPED_TRACE(QPrinterInfo::availablePrinters().isEmpty() ? "no printer installed" : "a printer installed");
+    // The scripted services with the real print dialog, which a refusal would skip.
+    struct RealPrintDialog : ScriptedServices {
+        std::optional<vb::PrintChoice> showPrintDialog(const vb::PrintDialogRequest& request) override {
+            return vb::QtServices().showPrintDialog(request);
+        }
+    } services;
+    services.hasDefaultPrinter = false;
+    vb::setServices(&services);
     const struct {
         const char* label;
         bool (*print)(const vb::RichTextBox&);
-        int dialogs;
+        bool dialogShown;
         QStringList told;
     } rows[] = {
-        {"print dialog", vb::printWithDialog, 1, {}},
-        {"default printer", vb::printToDefaultPrinter, 0,
+        {"print dialog", vb::printWithDialog, true, {}},
+        {"default printer", vb::printToDefaultPrinter, false,
          {QStringLiteral("No printer is installed, so the report cannot be printed.")}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
-        sv.printDialogs = 0;
-        sv.messages.clear();
-        EXPECT_EQ(row.print(box), row.dialogs == 1);
-        EXPECT_EQ(sv.printDialogs, row.dialogs);
-        EXPECT_EQ(sv.messageTexts(), row.told);
+        services.messages.clear();
+        bool printed = true, dialogShown = false;
+        withModalDialog([&] { printed = row.print(box); },
+                        [&](QDialog& dialog) {
+                            dialogShown = qobject_cast<QPrintDialog*>(&dialog) != nullptr;
+                            dialog.reject();
+                        });
+        EXPECT_FALSE(printed);  // cancelled or refused
+        EXPECT_EQ(dialogShown, row.dialogShown);
+        EXPECT_EQ(services.messageTexts(), row.told);
     }
 }
 

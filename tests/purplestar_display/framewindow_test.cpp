@@ -374,16 +374,20 @@ TEST_F(FrameWindow, SaveAsJpgAsksNoOverwriteQuestionAndKeepsItsName) {
     EXPECT_TRUE(vb::FileDialog(nullptr, sv.saveRequests[0], vb::FileDialogKind::Save)
                     .testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_TRUE(sv.saveRequests[0].fileName.isEmpty());
-    EXPECT_EQ(sv.saveRequests[1].fileName, folder + QStringLiteral("/Anna.jpg"));
-    EXPECT_EQ(sv.saveRequests[2].fileName, folder + QStringLiteral("/Anna.jpg"));
+    for (size_t i : {1u, 2u}) {  // the name chosen last, in the folder chosen last
+        EXPECT_EQ(sv.saveRequests[i].fileName, QStringLiteral("Anna.jpg")) << i;
+        EXPECT_EQ(sv.saveRequests[i].folder, folder) << i;
+    }
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"Anna.jpg", "Anna_001.jpg"}));
     EXPECT_TRUE(sv.messages.empty());
 
-    // A new chart gets a new frame window, whose dialog starts without a name.
+    // A new chart gets a new frame window, whose dialog starts without a name,
+    // still in the folder chosen last.
     frame()->cmdMdiExit->click();
     QCoreApplication::processEvents();
     openChart(QStringLiteral("ANNA"), 5, 3, 1985, 10, 30);
     frame()->cmdSavePicture->click();
     ASSERT_EQ(sv.saveRequests.size(), 4u);
     EXPECT_TRUE(sv.saveRequests[3].fileName.isEmpty());
+    EXPECT_EQ(sv.saveRequests[3].folder, folder);
 }

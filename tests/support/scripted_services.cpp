@@ -45,12 +45,12 @@ vb::MsgResult ScriptedServices::messageBox(const vb::MessageBoxRequest& request)
                : vb::MsgResult::OK;
 }
 
-std::optional<QString> ScriptedServices::openFileDialog(const vb::FileDialogRequest& request) {
+std::optional<QString> ScriptedServices::showOpenDialog(const vb::FileDialogRequest& request) {
     openRequests.push_back(request);
     return takeAnswer(openAnswers, QString());
 }
 
-std::optional<QString> ScriptedServices::saveFileDialog(const vb::FileDialogRequest& request) {
+std::optional<QString> ScriptedServices::showSaveDialog(const vb::FileDialogRequest& request) {
     saveRequests.push_back(request);
     return takeAnswer(saveAnswers, request.defaultExt);
 }
@@ -68,8 +68,9 @@ std::shared_ptr<QPrinter> ScriptedServices::pdfPrinter() {
     return printer;
 }
 
-std::optional<vb::PrintChoice> ScriptedServices::printDialog(bool hasSelection) {
+std::optional<vb::PrintChoice> ScriptedServices::showPrintDialog(const vb::PrintDialogRequest& request) {
     ++printDialogs;
+    printRequests.push_back(request);
     bool print = true;
     if (!printDialogAnswers.empty()) {
         print = printDialogAnswers.front();
@@ -79,7 +80,7 @@ std::optional<vb::PrintChoice> ScriptedServices::printDialog(bool hasSelection) 
         return std::nullopt;
     vb::PrintChoice c;
     c.printer = pdfPrinter();
-    c.selectionOnly = hasSelection && printSelectionOnly;
+    c.selectionOnly = request.hasSelection && printSelectionOnly;
     return c;
 }
 

@@ -19,6 +19,7 @@ public:
     // Recorded calls.
     std::vector<vb::MessageBoxRequest> messages;
     std::vector<vb::FileDialogRequest> openRequests, saveRequests;
+    std::vector<vb::PrintDialogRequest> printRequests;
     std::vector<QString> openedUrls;
     int clipboardClears = 0;
     int selectionClears = 0;
@@ -48,9 +49,9 @@ public:
     QStringList messageTexts() const;
 
     vb::MsgResult messageBox(const vb::MessageBoxRequest& request) override;
-    std::optional<QString> openFileDialog(const vb::FileDialogRequest& request) override;
-    std::optional<QString> saveFileDialog(const vb::FileDialogRequest& request) override;
-    std::optional<vb::PrintChoice> printDialog(bool hasSelection) override;
+    std::optional<QString> showOpenDialog(const vb::FileDialogRequest& request) override;
+    std::optional<QString> showSaveDialog(const vb::FileDialogRequest& request) override;
+    std::optional<vb::PrintChoice> showPrintDialog(const vb::PrintDialogRequest& request) override;
     std::shared_ptr<QPrinter> defaultPrinter() override;
     void openUrl(const QString& address) override;
     void clearClipboard() override;

@@ -236,7 +236,8 @@ void frmPurpleStarAstrologyMdi::cmdSavePicture_Click() {
     const QImage picture = modPurpleStarAstrologySaveForm::GrabFormClientArea(*chart_);
     chart_->Picture1->setPixmap(QPixmap::fromImage(picture));
     // No flags: no overwrite question, the export numbers a copy itself. The
-    // dialog starts from the file chosen last in this frame window.
+    // dialog offers the name chosen last in this frame window, in the folder
+    // every file dialog starts in.
     vb::FileDialogRequest request;
     request.defaultExt = QStringLiteral("JPG");
     request.filter = QStringLiteral("JPEG Image (*.jpg)|*.jpg");
@@ -244,7 +245,7 @@ void frmPurpleStarAstrologyMdi::cmdSavePicture_Click() {
     const std::optional<QString> chosen = vb::services().saveFileDialog(request);
     if (!chosen)
         return;
-    pictureFile_ = *chosen;
+    pictureFile_ = QFileInfo(*chosen).fileName();
     const modPurpleStarAstrologySaveForm::SaveOutcome out =
         modPurpleStarAstrologySaveForm::SaveChartPicture(picture, *chosen);
     if (!chart_)

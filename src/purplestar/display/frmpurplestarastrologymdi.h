@@ -93,5 +93,5 @@ private:
     QPointer<QObject> chartObject_;
     purplestar::FrameLayout layout_;
     float screenWidth_ = 0;
-    QString pictureFile_;  // the save dialog's file name, kept while this window is loaded
+    QString pictureFile_;  // the save dialog's file name (no folder), kept while this window is loaded
 };
