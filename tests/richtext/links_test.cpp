@@ -467,8 +467,9 @@ TEST_F(Links, UndoAndRedoTakeTypedTextWithItsLink) {
 }
 
 // Two undo or redo keys that reach the box in one pass of the event loop (a busy
-// window) are each done whole: the box ends where the same keys pressed one at a
-// time leave it, text and links, and a redo gives back exactly what was undone.
+// window) are each done whole: the box is back where the keys lead, its text, its
+// links and its undo history as they were there, and nothing is left to finish
+// in a later pass.
 TEST_F(Links, UndoAndRedoKeysHandledInOnePassAreEachWhole) {
     struct Key {
         Qt::Key key;
@@ -521,7 +522,6 @@ TEST_F(Links, UndoAndRedoKeysHandledInOnePassAreEachWhole) {
             QCoreApplication::processEvents();
             EXPECT_EQ(box.toPlainText().toStdString(), states[c.state].text.toStdString());
             EXPECT_TRUE(state() == states[c.state]);
-            // And nothing is left to finish later.
             QCoreApplication::processEvents();
             EXPECT_TRUE(state() == states[c.state]);
             modRTB::DisableUrlDetect();
