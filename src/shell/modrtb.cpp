@@ -163,20 +163,18 @@ public:
 
     // Unhooks the box; its links are shown as plain text again.
     void detach() {
-        if (box_) {
-            box_->viewport()->removeEventFilter(this);
-            pointAtLink(false);
-            disconnect(box_->document(), nullptr, this, nullptr);
-            links_.clear();
-            for (QTextBlock b = box_->document()->begin(); b.isValid(); b = b.next())
-                show(b);
-        }
+        box_->viewport()->removeEventFilter(this);
+        pointAtLink(false);
+        disconnect(box_->document(), nullptr, this, nullptr);
+        links_.clear();
+        for (QTextBlock b = box_->document()->begin(); b.isValid(); b = b.next())
+            show(b);
         deleteLater();
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (!box_)
+        if (!boxAlive())
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
@@ -202,6 +200,10 @@ protected:
     }
 
 private:
+    // Whether the box is whole: while it is destroyed, which destroys this hook
+    // with it, its viewport still gets events.
+    bool boxAlive() const { return qobject_cast<const vb::RichTextBox*>(parent()) != nullptr; }
+
     // The link shown under point of the viewport: the link format of the layout
     // there, as the layout shows it.
     std::optional<Span> linkAt(QPoint point) const {
@@ -251,6 +253,8 @@ private:
     // change reaches are found again and the paragraphs it touches show them,
     // before the change is laid out.
     void follow(int position, int removed, int added) {
+        if (!boxAlive())
+            return;
         QTextDocument* doc = box_->document();
         // Links the change reaches are gone; those after it move with their text.
         auto reached = std::partition_point(links_.begin(), links_.end(),
@@ -342,7 +346,7 @@ private:
         box_->document()->markContentsDirty(start, block.length());
     }
 
-    QPointer<vb::RichTextBox> box_;
+    vb::RichTextBox* const box_;  // the parent, which this hook does not outlive
     const QTextCharFormat look_;
     std::vector<Span> links_;  // in the text's order
     bool overLink_ = false;
