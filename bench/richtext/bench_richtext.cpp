@@ -1,11 +1,11 @@
 // A report box with link detection, filled with 400 and 1600 runs, each run a
 // line of text with or without a web address, run by run or in one fill. Timed
-// from the first run to the box settled: the links marked and the events of the
+// from the first run to the box settled: the links shown and the events of the
 // fill handled.
 // Goal: linear in the runs; 1600 runs with addresses under 50 ms.
 //
 // The report box as the user edits it: a paste of one long paragraph of web
-// addresses (0.125 to 1 MB) timed until its links are marked, and then one typed
+// addresses (0.125 to 1 MB) timed until its links are shown, and then one typed
 // key in the middle of an address of that paragraph, timed until the box has
 // settled again. The same box without link detection gives the cost of the text,
 // and with its addresses underlined by hand the cost of showing the links.
@@ -132,25 +132,26 @@ BENCHMARK(BM_LinkDetectPaste)
     ->Unit(benchmark::kMillisecond);
 
 // Underlines every address of the box in blue by hand, as link detection shows
-// them (unshaped): the box's text in the same formats, without detection.
+// them: through the paragraphs' layouts, unshaped. The box's text as shown with
+// its links, without detection.
 void markByHand(vb::RichTextBox& box) {
     QTextDocument* doc = box.document();
     QTextCharFormat link;
     link.setFontUnderline(true);
     link.setForeground(QColor(0, 0, 255));
-    link.setFontStyleStrategy(QFont::StyleStrategy(QFont::PreferDefault | QFont::PreferNoShaping));
-    QTextCursor edit(doc);
-    edit.beginEditBlock();
+    link.setFontStyleStrategy(QFont::PreferNoShaping);
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        b.layout()->clearLayout();
+        QList<QTextLayout::FormatRange> formats;
         for (const modRTB::Link& l : modRTB::findLinks(b.text())) {
-            QTextCursor c(doc);
-            c.setPosition(b.position() + l.start);
-            c.setPosition(b.position() + l.start + l.length, QTextCursor::KeepAnchor);
-            c.mergeCharFormat(link);
+            QTextLayout::FormatRange r;
+            r.start = l.start;
+            r.length = l.length;
+            r.format = link;
+            formats.append(r);
         }
+        b.layout()->setFormats(formats);
+        doc->markContentsDirty(b.position(), b.length());
     }
-    edit.endEditBlock();
     settle();
 }
 
@@ -173,7 +174,7 @@ void BM_LinkDetectTypedKey(benchmark::State& state) {
     state.counters["chars"] = double(text.size());
 }
 // detect 0: the same box without link detection; marked 1: with its addresses
-// underlined by hand, for the cost of laying out the links' formats.
+// underlined by hand, for the cost of laying out the links' look.
 BENCHMARK(BM_LinkDetectTypedKey)
     ->ArgNames({"chars", "detect", "marked"})
     ->Apply([](benchmark::internal::Benchmark* b) {

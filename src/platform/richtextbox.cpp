@@ -9,6 +9,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace vb {
 
@@ -130,6 +133,25 @@ std::unique_ptr<QTextDocument> RichTextBox::selectionDocument() const {
     c.setPosition(0);
     c.setPosition(sel.selectionStart(), QTextCursor::KeepAnchor);
     c.removeSelectedText();
+    // What the paragraphs' layouts show over the text's own formats (the links
+    // that detection finds), over the selected part of each paragraph.
+    const int from = sel.selectionStart(), to = sel.selectionEnd();
+    QTextBlock printed = part->begin();
+    for (QTextBlock b = document()->findBlock(from); b.isValid() && printed.isValid() && b.position() <= to;
+         b = b.next(), printed = printed.next()) {
+        const int cut = std::max(0, from - b.position());
+        const int kept = std::min(b.length() - 1, to - b.position());
+        QList<QTextLayout::FormatRange> formats;
+        for (QTextLayout::FormatRange r : b.layout()->formats()) {
+            const int start = std::max(r.start, cut), end = std::min(r.start + r.length, kept);
+            if (start < end) {
+                r.start = start - cut;
+                r.length = end - start;
+                formats.append(r);
+            }
+        }
+        printed.layout()->setFormats(formats);
+    }
     return part;
 }
 

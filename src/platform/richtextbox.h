@@ -60,12 +60,14 @@ public:
     };
 
     // Prints the whole content, or only the selection when selectionOnly is set
-    // and there is one. A file printed to is replaced only once it is written
-    // whole; when it cannot be, the old file is kept and false is returned with
-    // error (when given) saying why.
+    // and there is one, as the box shows it (with what the paragraphs' layouts
+    // show over the text's own formats). A file printed to is replaced only once
+    // it is written whole; when it cannot be, the old file is kept and false is
+    // returned with error (when given) saying why.
     bool printTo(QPrinter& printer, bool selectionOnly, QString* error = nullptr) const;
     // What printTo() prints for a selection: a copy of the document that holds
-    // only the selected text, with the box's fonts and formats.
+    // only the selected text, with the box's fonts and formats, those its
+    // paragraphs' layouts show included.
     std::unique_ptr<QTextDocument> selectionDocument() const;
 
     // The copy guard: empties the clipboard on each of the box's Change, Click,

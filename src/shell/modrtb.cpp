@@ -3,6 +3,7 @@
 #include "platform/services.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace modRTB {
@@ -20,14 +22,9 @@ namespace {
 
 constexpr int MaxLinkChars = 1023;
 
-// Properties a link adds to the format of its text, so that the text's own
-// colour and underline come back when it is no longer a link.
-enum LinkProperty : int {
-    LinkMarked = QTextFormat::UserProperty + 0x4c00,
-    SavedForeground,
-    SavedUnderline,
-    SavedStyleStrategy,
-};
+// Marks the layout formats that show links, among those an input method lays
+// over text being composed.
+constexpr int LinkMarked = QTextFormat::UserProperty + 0x4c00;
 
 bool endsAddress(char32_t c) {
     switch (QChar::category(c)) {
@@ -80,60 +77,18 @@ qsizetype addressEnd(QStringView line, qsizetype i) {
     return i;
 }
 
-// The format of a link's text. It holds no target: a press opens the underlined
-// text itself, so text typed inside a link, which takes the link's format, needs
-// no new format when it stays part of the link.
-// Each link is a run of its own format, which the layout shapes on its own; in a
-// paragraph of many links that cost per run outweighs the rest of the layout. A
-// link's text therefore skips shaping where its script needs none (an address
-// wants no kerning or ligatures).
-QTextCharFormat linkFormat(QTextCharFormat f) {
-    if (f.hasProperty(QTextFormat::ForegroundBrush))
-        f.setProperty(SavedForeground, f.foreground());
-    if (f.hasProperty(QTextFormat::TextUnderlineStyle))
-        f.setProperty(SavedUnderline, f.property(QTextFormat::TextUnderlineStyle));
-    const bool ownStrategy = f.hasProperty(QTextFormat::FontStyleStrategy);
-    if (ownStrategy)
-        f.setProperty(SavedStyleStrategy, f.property(QTextFormat::FontStyleStrategy));
+// What a link lays over its text's own format. Each link is a run of its own,
+// which the layout shapes on its own; in a paragraph of many links that cost per
+// run outweighs the rest of the layout. A link's text therefore skips shaping
+// where its script needs none (an address wants no kerning or ligatures).
+QTextCharFormat linkLook() {
+    QTextCharFormat f;
     f.setProperty(LinkMarked, true);
-    f.setAnchor(true);
     f.setFontUnderline(true);
     f.setForeground(QColor(0, 0, 255));
-    f.setFontStyleStrategy(
-        QFont::StyleStrategy((ownStrategy ? f.fontStyleStrategy() : QFont::PreferDefault) | QFont::PreferNoShaping));
+    f.setFontStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
-
-// The format of a link's text as it was before it became a link.
-QTextCharFormat plainFormat(QTextCharFormat f) {
-    f.clearProperty(QTextFormat::IsAnchor);
-    f.clearProperty(QTextFormat::AnchorHref);
-    f.clearForeground();
-    f.clearProperty(QTextFormat::TextUnderlineStyle);
-    f.clearProperty(QTextFormat::FontStyleStrategy);
-    if (f.hasProperty(SavedForeground))
-        f.setForeground(f.property(SavedForeground).value<QBrush>());
-    if (f.hasProperty(SavedUnderline))
-        f.setProperty(QTextFormat::TextUnderlineStyle, f.property(SavedUnderline));
-    if (f.hasProperty(SavedStyleStrategy))
-        f.setProperty(QTextFormat::FontStyleStrategy, f.property(SavedStyleStrategy));
-    for (int p : {LinkMarked, SavedForeground, SavedUnderline, SavedStyleStrategy})
-        f.clearProperty(p);
-    return f;
-}
-
-void applyFormat(QTextDocument* doc, int from, int to, const QTextCharFormat& f) {
-    QTextCursor c(doc);
-    c.setPosition(from);
-    c.setPosition(to, QTextCursor::KeepAnchor);
-    c.setCharFormat(f);
-}
-
-// A stretch of text in one format.
-struct Stretch {
-    int start, end;
-    QTextCharFormat format;
-};
 
 // The code point that starts at position pos of a paragraph that ends at end, and
 // the number of positions it takes.
@@ -180,41 +135,6 @@ std::pair<int, int> widenToWords(const QTextDocument* doc, int start, int end, i
     return {from, to};
 }
 
-// The format of the character at pos, which is not a paragraph's end.
-QTextCharFormat formatAt(QTextDocument* doc, int pos) {
-    QTextCursor c(doc);
-    c.setPosition(pos + 1);  // the format of the character before
-    return c.charFormat();
-}
-
-// The stretches of [from, to) of one paragraph, one per run of characters in one
-// format: from the paragraph's fragments when the range is most of it, else
-// character by character, so that either way the cost follows the range.
-std::vector<Stretch> stretchesOf(QTextDocument* doc, const QTextBlock& block, int from, int to) {
-    std::vector<Stretch> stretches;
-    if (2 * (to - from) >= block.length()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (!f.isValid())
-                continue;
-            const int start = f.position(), end = start + f.length();
-            if (std::max(from, start) < std::min(to, end))
-                stretches.push_back({std::max(from, start), std::min(to, end), f.charFormat()});
-            if (end >= to)
-                break;
-        }
-        return stretches;
-    }
-    for (int p = from; p < to; ++p) {
-        QTextCharFormat f = formatAt(doc, p);
-        if (!stretches.empty() && stretches.back().format == f)
-            stretches.back().end = p + 1;
-        else
-            stretches.push_back({p, p + 1, std::move(f)});
-    }
-    return stretches;
-}
-
 QString textOf(QTextDocument* doc, int from, int to) {
     QTextCursor c(doc);
     c.setPosition(from);
@@ -222,319 +142,215 @@ QString textOf(QTextDocument* doc, int from, int to) {
     return c.selectedText();
 }
 
-// Marks the links of [from, to) of one paragraph, a range that starts and ends
-// between words, and unmarks text in it that no longer is one. Text whose format
-// is already the right one is left alone: a change of format lays the whole
-// paragraph out again.
-void relink(QTextDocument* doc, const QTextBlock& block, int from, int to) {
-    const std::vector<Link> links = findLinks(textOf(doc, from, to));
-    // Each change of format also discards what the paragraph's layout holds, at a
-    // cost that grows with its lines: drop its lines once, before the first change.
-    bool laidOut = block.layout() && block.layout()->lineCount() > 0;
-    size_t l = 0;
-    for (const Stretch& s : stretchesOf(doc, block, from, to)) {
-        const QTextCharFormat plain = s.format.hasProperty(LinkMarked) ? plainFormat(s.format) : s.format;
-        for (int p = s.start; p < s.end;) {
-            while (l < links.size() && from + links[l].start + links[l].length <= p)
-                ++l;
-            const bool inLink = l < links.size() && from + links[l].start <= p;
-            int end = s.end;
-            if (l < links.size())
-                end = std::min(end, from + links[l].start + (inLink ? links[l].length : 0));
-            const QTextCharFormat wanted = inLink ? linkFormat(plain) : plain;
-            if (wanted.properties() != s.format.properties()) {
-                if (laidOut) {
-                    block.layout()->clearLayout();
-                    laidOut = false;
-                }
-                applyFormat(doc, p, end, wanted);
-            }
-            p = end;
-        }
-    }
-}
-
-void unlinkAll(QTextDocument* doc) {
-    QTextCursor edit(doc);
-    edit.beginEditBlock();
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        std::vector<Stretch> marked;
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.isValid() && f.charFormat().hasProperty(LinkMarked))
-                marked.push_back({f.position(), f.position() + f.length(), plainFormat(f.charFormat())});
-        }
-        if (marked.empty())
-            continue;
-        b.layout()->clearLayout();  // as in relink: the changes lay it out again
-        for (const Stretch& m : marked)
-            applyFormat(doc, m.start, m.end, m.format);
-    }
-    edit.endEditBlock();
-}
-
 ScanStats g_stats;
 
-// A change of the text as the document reports it.
-struct Edit {
-    int position = -1;
-    int removed = 0;
-    int added = 0;
+// A link shown in the box: where its text starts in the document, how long it
+// is, and what it lays over its text.
+struct Span {
+    int start, length;
+    QTextCharFormat look;
+    int end() const { return start + length; }
 };
-
-// Whether edit is one key's worth of typing: a character (or a surrogate pair)
-// typed, or one deleted.
-bool isKeystroke(const Edit& e) {
-    return e.position >= 0 && ((e.removed == 0 && e.added > 0 && e.added <= 2) ||
-                                (e.added == 0 && e.removed > 0 && e.removed <= 2));
-}
-
-// Whether next goes on with typing, where typing had got to: text typed just
-// after the text typed, or a character deleted just before (backspace) or at
-// (delete) the place of those deleted. Runs of such keys are one undo step.
-bool continues(const Edit& typing, const Edit& next) {
-    if (!isKeystroke(next) || typing.position < 0)
-        return false;
-    if (next.added > 0)
-        return typing.removed == 0 && next.position == typing.position + typing.added;
-    return typing.added == 0 && (next.position + next.removed == typing.position || next.position == typing.position);
-}
-
-// typing grown by next, which continues it.
-Edit extended(Edit typing, const Edit& next) {
-    if (next.added > 0) {
-        typing.added += next.added;
-    } else {
-        typing.position = std::min(typing.position, next.position);
-        typing.removed += next.removed;
-    }
-    return typing;
-}
 
 class LinkHook : public QObject {
 public:
-    explicit LinkHook(vb::RichTextBox* box) : QObject(box), box_(box) {
+    explicit LinkHook(vb::RichTextBox* box) : QObject(box), box_(box), look_(linkLook()) {
         QTextDocument* doc = box->document();
-        connect(doc, &QTextDocument::contentsChange, this, &LinkHook::noteChange);
-        seen_ = doc->availableUndoSteps();
-        markDirty(0, 0, doc->characterCount());
+        connect(doc, &QTextDocument::contentsChange, this, &LinkHook::follow);
+        follow(0, 0, doc->characterCount());
         box->viewport()->installEventFilter(this);
     }
 
-    // Unhooks the box; its links become plain text again.
+    // Unhooks the box; its links are shown as plain text again.
     void detach() {
-        if (box_) {
-            box_->viewport()->removeEventFilter(this);
-            QTextDocument* doc = box_->document();
-            disconnect(doc, nullptr, this, nullptr);
-            const QSignalBlocker blocker(doc);
-            unlinkAll(doc);
-        }
+        box_->viewport()->removeEventFilter(this);
+        pointAtLink(false);
+        disconnect(box_->document(), nullptr, this, nullptr);
+        links_.clear();
+        for (QTextBlock b = box_->document()->begin(); b.isValid(); b = b.next())
+            show(b);
         deleteLater();
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress && box_) {
+        if (!boxAlive())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
             auto* me = static_cast<QMouseEvent*>(event);
             if (me->button() == Qt::LeftButton) {
-                scan();  // the links as they are shown now
-                const QString target = targetAt(me->position().toPoint());
-                if (!target.isEmpty())
-                    vb::services().openUrl(target);
+                if (const std::optional<Span> link = linkAt(me->position().toPoint()))
+                    vb::services().openUrl(targetOf(textOf(box_->document(), link->start, link->end())));
             }
+            break;
+        }
+        case QEvent::MouseMove: {
+            auto* me = static_cast<QMouseEvent*>(event);
+            pointAtLink(me->buttons() == Qt::NoButton && linkAt(me->position().toPoint()));
+            break;
+        }
+        case QEvent::Leave:
+            pointAtLink(false);
+            break;
+        default:
+            break;
         }
         return false;  // the box's own handlers run as well
     }
 
 private:
-    // What a press at point of the viewport opens: the link under it, or nothing.
-    QString targetAt(QPoint point) const {
+    // Whether the box is whole: while it is destroyed, which destroys this hook
+    // with it, its viewport still gets events.
+    bool boxAlive() const { return qobject_cast<const vb::RichTextBox*>(parent()) != nullptr; }
+
+    // The link shown under point of the viewport: the link format of the layout
+    // there, as the layout shows it.
+    std::optional<Span> linkAt(QPoint point) const {
         QTextDocument* doc = box_->document();
         const QScrollBar* across = box_->horizontalScrollBar();
         const int dx = box_->isRightToLeft() ? across->maximum() - across->value() : across->value();
         const QPointF at(point.x() + dx, point.y() + box_->verticalScrollBar()->value());
         const int pos = doc->documentLayout()->hitTest(at, Qt::ExactHit);
         if (pos < 0)
-            return {};
+            return std::nullopt;
         const QTextBlock block = doc->findBlock(pos);
-        const int start = block.position();
-        const int end = start + block.length() - 1;
-        auto marked = [&](int p) { return formatAt(doc, p).hasProperty(LinkMarked); };
-        if (pos >= end || !marked(pos))
-            return {};
-        // A link is one run of marked text: characters that end an address lie
-        // between any two.
-        int from = pos, to = pos + 1;
-        while (from > start && marked(from - 1))
-            --from;
-        while (to < end && marked(to))
-            ++to;
-        return targetOf(textOf(doc, from, to));
+        const QTextLayout* layout = block.layout();
+        if (!layout->preeditAreaText().isEmpty())
+            return std::nullopt;  // a press ends the composing first
+        const int offset = pos - block.position();
+        if (offset >= block.length() - 1)
+            return std::nullopt;  // the paragraph's end
+        // The links come first, in order, then what an input method adds.
+        const QList<QTextLayout::FormatRange> formats = layout->formats();
+        const auto links = std::partition_point(formats.begin(), formats.end(),
+                                                [](const auto& r) { return r.format.hasProperty(LinkMarked); });
+        const auto after = std::upper_bound(formats.begin(), links, offset,
+                                            [](int p, const auto& r) { return p < r.start; });
+        if (after == formats.begin())
+            return std::nullopt;
+        const QTextLayout::FormatRange& link = *std::prev(after);
+        if (offset >= link.start + link.length)
+            return std::nullopt;
+        return Span{block.position() + link.start, link.length, link.format};
     }
 
-    void noteChange(int position, int removed, int added) {
-        followUndoStack({position, removed, added});
-        markDirty(position, removed, added);
-    }
-
-    // Gathers the changed range; one scan follows when the event loop runs.
-    void markDirty(int position, int removed, int added) {
-        const int changeEnd = position + added;
-        if (!dirty_) {
-            from_ = position;
-            to_ = changeEnd;
-            dirty_ = true;
+    // The pointing hand over a link, the box's own cursor elsewhere.
+    void pointAtLink(bool link) {
+        if (link == overLink_)
+            return;
+        overLink_ = link;
+        QWidget* viewport = box_->viewport();
+        if (link) {
+            ownCursor_ = viewport->cursor();
+            viewport->setCursor(Qt::PointingHandCursor);
         } else {
-            const int movedTo = to_ >= position + removed ? to_ + added - removed : std::min(to_, position);
-            from_ = std::min(from_, position);
-            to_ = std::max(movedTo, changeEnd);
-        }
-        if (!queued_) {
-            queued_ = true;
-            QMetaObject::invokeMethod(this, &LinkHook::scan, Qt::QueuedConnection);
+            viewport->setCursor(ownCursor_);
         }
     }
 
-    // A marking that is an undo step of its own: commands [start, end) of the
-    // document's undo stack, which follow an edit (typing, a deleted character)
-    // that no later command can join. below is that edit.
-    struct Marking {
-        int start, end;
-        Edit below;
-    };
-
-    // The marking whose commands start (or end) at step, or null.
-    Marking* markingAt(int step, bool atEnd) {
-        auto it = std::lower_bound(markings_.begin(), markings_.end(), step, [atEnd](const Marking& m, int s) {
-            return (atEnd ? m.end : m.start) < s;
-        });
-        return it != markings_.end() && (atEnd ? it->end : it->start) == step ? &*it : nullptr;
-    }
-
-    // Forgets what it knows of commands the stack no longer holds.
-    void dropMarkingsAbove(int step) {
-        while (!markings_.empty() && markings_.back().end > step)
-            markings_.pop_back();
-        while (!glued_.empty() && glued_.back() >= step)
-            glued_.pop_back();
-    }
-
-    bool isGlued(int step) const { return std::binary_search(glued_.begin(), glued_.end(), step); }
-
-    // Whether change touches link text: the characters on either side of it.
-    bool nearLink(const Edit& change) const {
-        QTextDocument* doc = box_->document();
-        const int last = doc->characterCount() - 1;
-        for (int p = std::max(0, change.position - 1); p <= std::min(last - 1, change.position + change.added); ++p)
-            if (formatAt(doc, p).hasProperty(LinkMarked))
-                return true;
-        return false;
-    }
-
-    // Follows the undo stack through a change of the text. An undo or redo that
-    // stops between an edit and its marking, or within typing that a marking
-    // split, is taken on to the end of what the user did.
-    void followUndoStack(const Edit& change) {
-        QTextDocument* doc = box_->document();
-        const int now = doc->availableUndoSteps();
-        const bool redoLeft = doc->isRedoAvailable();
-        const int size = redoLeft ? now + doc->availableRedoSteps() + 1 : now;
-        if (now < seen_) {  // undone, or the stack cleared
-            dropMarkingsAbove(size);
-            const Marking* marking = markingAt(now, false);
-            if (now > 0 && ((marking && marking->end == seen_) || isGlued(now)))
-                pending_ = Step::Undo;
-            typing_ = {};
-        } else if (now > seen_ && (redoLeft || stepping_ != Step::None)) {  // redone
-            dropMarkingsAbove(size);
-            if (markingAt(now, false))
-                pending_ = Step::RedoMarking;
-            else if (isGlued(now))
-                pending_ = Step::Redo;
-            typing_ = {};
-        } else {  // an edit, which drops what was left to redo
-            dropMarkingsAbove(seen_);
-            // One command that goes on with the typing below it, which Qt would
-            // have merged into it had a marking, or the format a marking gave the
-            // text typed, not kept them apart.
-            if (now == seen_ + 1) {
-                const Marking* marking = markingAt(seen_, true);
-                if (marking ? continues(marking->below, change) : continues(typing_, change) && nearLink(change))
-                    glued_.push_back(seen_);
-            }
-            typing_ = continues(typing_, change) ? extended(typing_, change)
-                      : isKeystroke(change)      ? change
-                                                 : Edit{};
-        }
-        seen_ = now;
-    }
-
-    void scan() {
-        queued_ = false;
-        if (!box_)
+    // Follows a change of the text, as the document reports it: the links the
+    // change reaches are found again and the paragraphs it touches show them,
+    // before the change is laid out.
+    void follow(int position, int removed, int added) {
+        if (!boxAlive())
             return;
-        while (pending_ != Step::None) {
-            stepping_ = std::exchange(pending_, Step::None);
-            if (stepping_ == Step::Undo)
-                box_->undo();
-            else if (stepping_ == Step::Redo)
-                box_->redo();
-            else
-                box_->document()->redo();  // a marking: the text cursor stays
-            stepping_ = Step::None;
-        }
-        if (!dirty_)
-            return;
-        dirty_ = false;
         QTextDocument* doc = box_->document();
+        // Links the change reaches are gone; those after it move with their text.
+        auto reached = std::partition_point(links_.begin(), links_.end(),
+                                            [&](const Span& s) { return s.end() <= position; });
+        auto after = std::partition_point(reached, links_.end(),
+                                          [&](const Span& s) { return s.start < position + removed; });
+        for (auto it = links_.erase(reached, after); it != links_.end(); ++it)
+            it->start += added - removed;
+
+        // Each paragraph the change touches, from the start of the first word it
+        // touches to the end of the last.
         const int last = std::max(0, doc->characterCount() - 1);
-        const int from = std::clamp(from_, 0, last);
-        const int to = std::clamp(to_, from, last);
-        QTextBlock block = doc->findBlock(from);
-        const QTextBlock end = doc->findBlock(to);
-        const QSignalBlocker blocker(doc);  // marking is no change of the text
-        // One edit, laid out once, joined to the edit it marks where that is an
-        // edit block; else an undo step of its own, kept in markings_.
-        const int before = doc->availableUndoSteps();
-        QTextCursor edit(doc);
-        edit.joinPreviousEditBlock();
+        const int from = std::clamp(position, 0, last);
+        const int to = std::clamp(position + added, from, last);
+        const QTextBlock first = doc->findBlock(from);
+        const QTextBlock end = doc->findBlock(to).next();
+        std::vector<Span> found;
+        int scannedFrom = -1, scannedTo = -1;
         ++g_stats.scans;
-        for (; block.isValid(); block = block.next()) {
+        for (QTextBlock block = first; block.isValid() && block != end; block = block.next()) {
             const int start = block.position();
             const int stop = start + block.length() - 1;  // the paragraph's end
             const auto [a, b] = widenToWords(doc, start, stop, std::max(from, start), std::min(to, stop));
-            relink(doc, block, a, b);
+            for (const Link& l : findLinks(textOf(doc, a, b)))
+                found.push_back({a + l.start, l.length, lookAt(a + l.start)});
+            if (scannedFrom < 0)
+                scannedFrom = a;
+            scannedTo = b;
             ++g_stats.blocks;
             g_stats.characters += b - a;
-            if (block == end)
-                break;
         }
-        edit.endEditBlock();
-        const int after = doc->availableUndoSteps();
-        if (after > before) {
-            dropMarkingsAbove(before);
-            if (!markings_.empty() && markings_.back().end == before)
-                markings_.back().end = after;  // one edit block with the marking before
-            else
-                markings_.push_back({before, after, typing_});
-        }
-        seen_ = after;
+        // No link runs over a character that ends an address, so those in the
+        // scanned range are all that lie in it.
+        const auto lo = std::partition_point(links_.begin(), links_.end(),
+                                             [&](const Span& s) { return s.start < scannedFrom; });
+        const auto hi = std::partition_point(lo, links_.end(), [&](const Span& s) { return s.start < scannedTo; });
+        links_.insert(links_.erase(lo, hi), found.begin(), found.end());
+
+        for (QTextBlock block = first; block.isValid() && block != end; block = block.next())
+            show(block);
     }
 
-    QPointer<vb::RichTextBox> box_;
-    bool dirty_ = false;
-    bool queued_ = false;
-    int from_ = 0, to_ = 0;
+    // What a link that starts at start lays over its text: the link's look, on top
+    // of the font strategy of the text there.
+    QTextCharFormat lookAt(int start) const {
+        QTextCursor c(box_->document());
+        c.setPosition(start + 1);  // the format of the character before
+        const QTextCharFormat own = c.charFormat();
+        if (!own.hasProperty(QTextFormat::FontStyleStrategy))
+            return look_;
+        QTextCharFormat look = look_;
+        look.setFontStyleStrategy(QFont::StyleStrategy(own.fontStyleStrategy() | look_.fontStyleStrategy()));
+        return look;
+    }
 
-    // What an undo or redo has left to do when the event loop runs next.
-    enum class Step { None, Undo, Redo, RedoMarking };
-    Step pending_ = Step::None;
-    Step stepping_ = Step::None;     // the one being done
-    std::vector<Marking> markings_;  // in stack order, disjoint
-    std::vector<int> glued_;         // where steps start that go on with the one below, ascending
-    int seen_ = 0;                   // the undo steps at the last change seen
-    Edit typing_;                    // the keys typed last, as one edit
+    // Shows the links of block through its layout, on top of what an input method
+    // shows there of text being composed, whose place in the layout comes before
+    // the document's text after it.
+    void show(const QTextBlock& block) {
+        QTextLayout* layout = block.layout();
+        const QList<QTextLayout::FormatRange> shown = layout->formats();
+        const int start = block.position(), end = start + block.length() - 1;
+        const int composedAt = layout->preeditAreaPosition();
+        const int composed = int(layout->preeditAreaText().size());
+        QList<QTextLayout::FormatRange> formats;
+        auto link = std::partition_point(links_.begin(), links_.end(),
+                                         [&](const Span& s) { return s.start < start; });
+        for (; link != links_.end() && link->start < end; ++link) {
+            QTextLayout::FormatRange r;
+            r.start = link->start - start;
+            r.length = link->length;
+            r.format = link->look;
+            if (composed > 0) {
+                if (r.start >= composedAt)
+                    r.start += composed;
+                else if (r.start + r.length > composedAt)
+                    r.length += composed;
+            }
+            formats.append(r);
+        }
+        if (composed > 0) {
+            for (const QTextLayout::FormatRange& r : shown)
+                if (!r.format.hasProperty(LinkMarked))
+                    formats.append(r);
+        }
+        if (formats == shown)
+            return;
+        layout->setFormats(formats);
+        box_->document()->markContentsDirty(start, block.length());
+    }
+
+    vb::RichTextBox* const box_;  // the parent, which this hook does not outlive
+    const QTextCharFormat look_;
+    std::vector<Span> links_;  // in the text's order
+    bool overLink_ = false;
+    QCursor ownCursor_;
 };
 
 QPointer<vb::RichTextBox> g_box;

@@ -1,8 +1,11 @@
 #pragma once
 // Link detection for rich-text boxes: web addresses are shown as links and a
 // left-button press on one opens it in the browser. One box is hooked at a time.
-// Marking a link is no undo step of its own: undo and redo take it with the edit
-// it marks, and typing undoes in the steps it would without detection.
+// Links are shown through the paragraphs' layouts, over the text's own formats,
+// and are found again within each change of the text, before the change is laid
+// out: the document itself, its undo history and what is saved of it stay as
+// they would be without detection, and every edit, undo and redo shows its links
+// as soon as it is done.
 
 #include <QString>
 #include <vector>
@@ -31,10 +34,9 @@ struct Link {
 // open, with something after its start and at most 1023 characters, is a link.
 std::vector<Link> findLinks(const QString& line);
 
-// The hooked box's link scans since it was hooked: changes to its text are
-// gathered and scanned once per pass of the event loop, over the paragraphs
-// that changed, each from the start of the first word the change touches to the
-// end of the last.
+// The hooked box's link scans since it was hooked: one per change of its text,
+// over the paragraphs the change touches, each from the start of the first word
+// the change touches to the end of the last.
 struct ScanStats {
     int scans = 0;
     int blocks = 0;         // paragraphs scanned, all scans together

@@ -9,11 +9,13 @@
 #include "shell/modrtb.h"
 #include "support/child_process.h"
 #include "support/scripted_services.h"
+#include "support/shownformats.h"
 #include "rtf_support.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QPushButton>
@@ -114,17 +116,11 @@ TEST_F(FlyingStarReport, LinkDetectionAndCopyGuardWhileOpen) {
 }
 
 // An address typed into the report is taken back by one Ctrl+Z with its link,
-// and brought back by one Ctrl+Y; no Ctrl+Z leaves it in the report.
+// and brought back by one Ctrl+Y, also when both keys are handled in one pass of
+// the event loop; no Ctrl+Z leaves it in the report.
 TEST_F(FlyingStarReport, UndoTakesBackATypedAddressWithItsLink) {
     vb::RichTextBox& box = *openReport().RTB;
-    auto linkedText = [&box] {
-        QString linked;
-        for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().isAnchor() || it.fragment().charFormat().fontUnderline())
-                    linked += it.fragment().text();
-        return linked;
-    };
+    auto linkedText = [&box] { return underlinedRuns(*box.document()).join(QString()); };
     auto key = [&box](Qt::Key key) {
         QTest::keyClick(&box, key, Qt::ControlModifier);
         QCoreApplication::processEvents();
@@ -141,6 +137,13 @@ TEST_F(FlyingStarReport, UndoTakesBackATypedAddressWithItsLink) {
     EXPECT_EQ(box.toPlainText(), before);
     EXPECT_EQ(linkedText(), QString());
     key(Qt::Key_Y);
+    EXPECT_EQ(box.toPlainText(), typed);
+    EXPECT_EQ(linkedText(), QStringLiteral("www.a.example"));
+    for (Qt::Key k : {Qt::Key_Z, Qt::Key_Y}) {
+        QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyPress, k, Qt::ControlModifier));
+        QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyRelease, k, Qt::ControlModifier));
+    }
+    QCoreApplication::processEvents();
     EXPECT_EQ(box.toPlainText(), typed);
     EXPECT_EQ(linkedText(), QStringLiteral("www.a.example"));
     for (int i = 0; i < 30; ++i) {
@@ -198,6 +201,16 @@ TEST_F(FlyingStarReport, SavesAsRtfThatReadsBack) {
     const QString html = readBackWithUnrtf(path, "--html");
     EXPECT_TRUE(html.contains(QStringLiteral("<b>Stars :")) || html.contains(QStringLiteral("<b>Stars :</b>")))
         << html.toStdString();
+
+    // An address typed into the report is saved as typed: the link the box shows
+    // over it is not part of the report.
+    r.RTB->moveToEnd();
+    QTest::keyClicks(r.RTB, QStringLiteral(" www.a.example"));
+    ASSERT_EQ(underlinedRuns(*r.RTB->document()), QStringList{QStringLiteral("www.a.example")});
+    const QByteArray saved = rtf::fromBox(*r.RTB);
+    EXPECT_TRUE(saved.contains("www.a.example"));
+    EXPECT_FALSE(saved.contains("\\ul"));
+    EXPECT_FALSE(saved.contains("\\blue255"));
 }
 
 TEST_F(FlyingStarReport, CancelIsSilentAndAFailureIsReported) {

@@ -1,7 +1,11 @@
 #include "platform/richtextbox.h"
 #include "shell/modrtb.h"
 #include "support/scripted_services.h"
+#include "support/shownformats.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QTextLayout>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -24,16 +28,8 @@ protected:
         box.show();
         QCoreApplication::processEvents();
     }
-    bool underlined(int position) {
-        QTextCursor c(box.document());
-        c.setPosition(position + 1);  // the format of the character before
-        return c.charFormat().fontUnderline();
-    }
-    QColor colourAt(int position) {
-        QTextCursor c(box.document());
-        c.setPosition(position + 1);
-        return c.charFormat().foreground().color();
-    }
+    bool underlined(int position) { return shownFormat(*box.document(), position).fontUnderline(); }
+    QColor colourAt(int position) { return shownFormat(*box.document(), position).foreground().color(); }
     // The middle of the character at position, or nothing for one that takes no room.
     std::optional<QPoint> centreOf(int position) {
         QTextCursor c(box.document());
@@ -53,8 +49,8 @@ protected:
         EXPECT_LE(sv.openedUrls.size(), 1u);
         return sv.openedUrls.empty() ? QString() : sv.openedUrls.front();
     }
-    // The links as the user meets them: the format of each character and what a
-    // press on it opens ("-" where it takes no room to press).
+    // The links as the user meets them: the format each character is shown in and
+    // what a press on it opens ("-" where it takes no room to press).
     struct Marking {
         std::vector<QMap<int, QVariant>> formats;
         std::vector<QString> opened;
@@ -62,26 +58,20 @@ protected:
     };
     Marking marking() {
         Marking m;
+        m.formats = formats();
         const QString text = box.document()->toRawText();
         for (int p = 0; p < text.size(); ++p) {
-            const bool paragraphEnd = text[p] == QChar::ParagraphSeparator;
-            QTextCursor c(box.document());
-            c.setPosition(p + 1);
-            m.formats.push_back(paragraphEnd ? QMap<int, QVariant>() : c.charFormat().properties());
-            const std::optional<QPoint> point = paragraphEnd ? std::nullopt : centreOf(p);
+            const std::optional<QPoint> point =
+                text[p] == QChar::ParagraphSeparator ? std::nullopt : centreOf(p);
             m.opened.push_back(point ? pressAt(*point) : QStringLiteral("-"));
         }
         return m;
     }
-    // The format of each character, paragraph ends as empty.
+    // The format each character is shown in, paragraph ends as empty.
     std::vector<QMap<int, QVariant>> formats() {
         std::vector<QMap<int, QVariant>> f;
-        const QString text = box.document()->toRawText();
-        for (int p = 0; p < text.size(); ++p) {
-            QTextCursor c(box.document());
-            c.setPosition(p + 1);
-            f.push_back(text[p] == QChar::ParagraphSeparator ? QMap<int, QVariant>() : c.charFormat().properties());
-        }
+        for (int p = 0; p + 1 < box.document()->characterCount(); ++p)
+            f.push_back(shownFormat(*box.document(), p).properties());
         return f;
     }
     // A key as the user presses it; the box settles before the next.
@@ -226,34 +216,32 @@ TEST_F(Links, EditsKeepTheLinksTrue) {
     EXPECT_EQ(pressAt(*centreOf(slash + 2)), QString());
 }
 
-// However many runs one pass of the event loop writes, the links are found by one
-// scan, and a later run is scanned alone.
-TEST_F(Links, OneScanPerPassOverWhatChanged) {
+// Every change shows its links as soon as it is made, with no pass of the event
+// loop: a report written run by run or in one fill is scanned once per change,
+// over the paragraphs written and not again; nothing changed, nothing scanned.
+TEST_F(Links, EachChangeShowsItsLinksAtOnceScanningWhatItWrote) {
     modRTB::EnableUrlDetect(&box, &box);
     box.show();
     QCoreApplication::processEvents();
-    const int scansBefore = modRTB::scanStats().scans;
     constexpr int Runs = 400;
-    for (int i = 0; i < Runs; ++i)
-        box.setSelText(QStringLiteral("Line %1 with http://www.example.org/%1 in it\r\n").arg(i));
-    EXPECT_EQ(modRTB::scanStats().scans, scansBefore);  // nothing before the event loop runs
-    QCoreApplication::processEvents();
-    EXPECT_EQ(modRTB::scanStats().scans, scansBefore + 1);
-
-    int links = 0;
-    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            links += it.fragment().charFormat().isAnchor();
-    EXPECT_EQ(links, Runs);
-
-    const modRTB::ScanStats before = modRTB::scanStats();
-    box.setSelText(QStringLiteral("and https://last.example"));
-    QTextCursor first(box.document());
-    first.insertText(QStringLiteral("www.first.example "));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(modRTB::scanStats().scans, before.scans + 1);
-    EXPECT_TRUE(underlined(0));
-    EXPECT_TRUE(underlined(box.document()->characterCount() - 2));
+    for (bool oneFill : {false, true}) {
+        SCOPED_TRACE(oneFill ? "in one fill" : "run by run");
+        box.clearAll();
+        const modRTB::ScanStats before = modRTB::scanStats();
+        {
+            std::optional<vb::RichTextBox::Fill> fill;
+            if (oneFill)
+                fill.emplace(box);
+            for (int i = 0; i < Runs; ++i)
+                box.setSelText(QStringLiteral("Line %1 with http://www.example.org/%1 in it\r\n").arg(i));
+        }
+        const QStringList links = underlinedRuns(*box.document());
+        ASSERT_EQ(links.size(), Runs);
+        EXPECT_EQ(links.back(), QStringLiteral("http://www.example.org/%1").arg(Runs - 1));
+        const modRTB::ScanStats after = modRTB::scanStats();
+        EXPECT_EQ(after.scans - before.scans, oneFill ? 1 : Runs);
+        EXPECT_LE(after.characters - before.characters, box.document()->characterCount());
+    }
 
     // One paragraph changed, at the end or at the start: that paragraph is scanned.
     for (int at : {-1, 0}) {
@@ -262,9 +250,9 @@ TEST_F(Links, OneScanPerPassOverWhatChanged) {
         if (at < 0)
             c.movePosition(QTextCursor::End);
         c.insertText(QStringLiteral(" https://more.example "));
-        QCoreApplication::processEvents();
         EXPECT_EQ(modRTB::scanStats().scans, was.scans + 1) << at;
         EXPECT_EQ(modRTB::scanStats().blocks, was.blocks + 1) << at;
+        EXPECT_TRUE(underlined(c.position() - 2)) << at;
     }
 
     // Nothing changed: no scan.
@@ -354,9 +342,11 @@ TEST_F(Links, EditsMarkWhatAScanOfTheWholeTextMarks) {
     }
 }
 
-// A link's text is laid out unshaped, on top of its own font strategy, and gets
-// its own format back, property for property, when it is no longer a link.
-TEST_F(Links, ALinkGivesItsTextsOwnFormatBack) {
+// A link is shown over its text's own format, laid out unshaped on top of the
+// text's own font strategy; the text keeps its own format in the document, so
+// that what is saved of it is the text as written, and shows it again, property
+// for property, when it is no longer a link.
+TEST_F(Links, ALinkIsShownOverItsTextsOwnFormat) {
     QTextCharFormat coloured;
     coloured.setForeground(QColor(128, 0, 0));
     QTextCharFormat ownStrategy = coloured;
@@ -372,19 +362,20 @@ TEST_F(Links, ALinkGivesItsTextsOwnFormatBack) {
         box.clearAll();
         QTextCursor(box.document()).insertText(text, own);
         modRTB::EnableUrlDetect(&box, &box);
-        QCoreApplication::processEvents();
-        QTextCursor c(box.document());
-        c.setPosition(slash + 1);
-        const QTextCharFormat link = c.charFormat();
-        EXPECT_TRUE(link.fontUnderline());
+        const QTextCharFormat link = shownFormat(*box.document(), slash);
+        EXPECT_EQ(link.underlineStyle(), QTextCharFormat::SingleUnderline);
+        EXPECT_EQ(link.foreground().color(), QColor(0, 0, 255));
         EXPECT_TRUE(link.fontStyleStrategy() & QFont::PreferNoShaping);
         EXPECT_EQ(link.fontStyleStrategy() & QFont::PreferAntialias, own.fontStyleStrategy() & QFont::PreferAntialias);
-
-        modRTB::DisableUrlDetect();
-        for (int p : {0, slash, int(text.size()) - 1}) {
+        QTextCursor c(box.document());
+        for (int p = 0; p < int(text.size()); ++p) {
             c.setPosition(p + 1);
             EXPECT_EQ(c.charFormat().properties(), own.properties()) << p;
         }
+
+        modRTB::DisableUrlDetect();
+        for (int p = 0; p < int(text.size()); ++p)
+            EXPECT_EQ(shownFormat(*box.document(), p).properties(), own.properties()) << p;
     }
 }
 
@@ -472,6 +463,139 @@ TEST_F(Links, UndoAndRedoTakeTypedTextWithItsLink) {
             }
             EXPECT_EQ(stepsToEmpty[0], stepsToEmpty[1]);
         }
+    }
+}
+
+// Two undo or redo keys that reach the box in one pass of the event loop (a busy
+// window) are each done whole: the box is back where the keys lead, its text, its
+// links and its undo history as they were there, and nothing is left to finish
+// in a later pass.
+TEST_F(Links, UndoAndRedoKeysHandledInOnePassAreEachWhole) {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key undo{Qt::Key_Z, Qt::ControlModifier}, redo{Qt::Key_Y, Qt::ControlModifier},
+        shiftRedo{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier};
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        int state;  // the state the keys lead back to: 0 the report, 1 the first edit, 2 both
+    };
+    const std::vector<Case> cases = {
+        {"Ctrl+Z Ctrl+Z", {undo, undo}, 0},
+        {"Ctrl+Z Ctrl+Y", {undo, redo}, 2},
+        {"Ctrl+Z Ctrl+Shift+Z", {undo, shiftRedo}, 2},
+        {"Ctrl+Z Ctrl+Z Ctrl+Y", {undo, undo, redo}, 1},
+    };
+    struct State {
+        QString text;
+        std::vector<QMap<int, QVariant>> formats;
+        int undoSteps;
+        bool operator==(const State&) const = default;
+    };
+    auto state = [this] { return State{box.toPlainText(), formats(), box.document()->availableUndoSteps()}; };
+    for (const Case& c : cases) {
+        for (bool keyByKey : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (keyByKey ? ", typed a key at a time" : ", typed in one go"));
+            box.clearAll();
+            fill(QStringLiteral("Report of www.r.example\r\nreport"));
+            std::vector<State> states{state()};
+            // Two edits, each an undo step of its own: an address typed into the
+            // word that starts the second paragraph, and one typed at the end.
+            QTextCursor at = box.textCursor();
+            at.setPosition(int(box.toPlainText().indexOf(QLatin1String("report"))));
+            box.setTextCursor(at);
+            type(QStringLiteral("www.b.example/"), keyByKey);
+            states.push_back(state());
+            box.moveToEnd();
+            type(QStringLiteral(" www.a.example"), keyByKey);
+            states.push_back(state());
+            EXPECT_EQ(states[2].undoSteps, states[0].undoSteps + 2);  // the links add none
+            ASSERT_EQ(underlinedRuns(*box.document()),
+                      QStringList({"www.r.example", "www.b.example/report", "www.a.example"}));
+
+            for (const Key& k : c.keys) {
+                QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyPress, k.key, k.modifiers));
+                QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyRelease, k.key, k.modifiers));
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(box.toPlainText().toStdString(), states[c.state].text.toStdString());
+            EXPECT_TRUE(state() == states[c.state]);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(state() == states[c.state]);
+            modRTB::DisableUrlDetect();
+        }
+    }
+}
+
+// The mouse pointer shows where a press opens a link: the pointing hand over a
+// link, the box's own pointer elsewhere, while a button is held and once
+// detection ends.
+TEST_F(Links, ThePointerTurnsToAHandOverALink) {
+    fill(QStringLiteral("see http://a.example/page now"));
+    QWidget* viewport = box.viewport();
+    const Qt::CursorShape own = viewport->cursor().shape();
+    ASSERT_NE(own, Qt::PointingHandCursor);
+    const QPoint onLink = *centreOf(10), off = *centreOf(1);
+    QTest::mouseMove(viewport, onLink);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(viewport, off);
+    EXPECT_EQ(viewport->cursor().shape(), own);
+    QTest::mouseMove(viewport, onLink);
+    ASSERT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
+    QMouseEvent selecting(QEvent::MouseMove, QPointF(onLink), viewport->mapToGlobal(QPointF(onLink)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &selecting);
+    EXPECT_EQ(viewport->cursor().shape(), own);
+    QTest::mouseMove(viewport, onLink);
+    modRTB::DisableUrlDetect();
+    EXPECT_EQ(viewport->cursor().shape(), own);
+    QTest::mouseMove(viewport, onLink);
+    EXPECT_EQ(viewport->cursor().shape(), own);
+}
+
+// While an input method composes text in a paragraph, the paragraph's links stay
+// shown over their own text, after the text being composed; what it commits is
+// scanned as typed text is.
+TEST_F(Links, LinksStayShownWhileAnInputMethodComposes) {
+    const QString text = QStringLiteral("see http://a.example/page now");
+    const QString link = QStringLiteral("http://a.example/page");
+    struct Case {
+        const char* name;
+        int at;            // where the text is composed
+        QString shown;     // the link in the layout's text while composing
+        QString linkAfter; // the link once the text is committed
+    };
+    const std::vector<Case> cases = {
+        {"before the link", 1, link, link},
+        {"inside the link", 12, "http://axy.example/page", "http://axy.example/page"},
+        {"just after the link", 25, link, link + "xy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.clearAll();
+        fill(text);
+        QTextCursor at = box.textCursor();
+        at.setPosition(c.at);
+        box.setTextCursor(at);
+        QInputMethodEvent composing(QStringLiteral("xy"), {});
+        QCoreApplication::sendEvent(&box, &composing);
+        const QTextLayout* layout = box.document()->begin().layout();
+        ASSERT_EQ(layout->preeditAreaText(), QStringLiteral("xy"));
+        const QString laidOut = text.left(c.at) + QStringLiteral("xy") + text.mid(c.at);
+        QStringList shown;
+        for (const QTextLayout::FormatRange& r : layout->formats())
+            if (r.format.fontUnderline())
+                shown.append(laidOut.mid(r.start, r.length));
+        EXPECT_EQ(shown, QStringList{c.shown});
+
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("xy"));
+        QCoreApplication::sendEvent(&box, &commit);
+        EXPECT_EQ(box.toPlainText(), laidOut);
+        EXPECT_EQ(underlinedRuns(*box.document()), QStringList{c.linkAfter});
+        modRTB::DisableUrlDetect();
     }
 }
 

@@ -1,11 +1,13 @@
 #include "flyingstar/frmflyingstasave.h"
 #include "platform/richtextbox.h"
+#include "shell/modrtb.h"
 #include "purplestar/chart/chartcalc.h"
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 #include "purplestar/display/frmpurplestarastrologypalaceanalysis.h"
 #include "purplestar/display/showpalaceanalysis.h"
 #include "support/scripted_services.h"
 
+#include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -55,6 +57,72 @@ protected:
         EXPECT_EQ(sv.printedFiles.size(), printed + 1);
     }
 };
+
+// The page content a PDF printout draws, its compressed streams inflated.
+QByteArray pdfContent(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray pdf = f.readAll();
+    QByteArray content;
+    for (qsizetype from = 0; (from = pdf.indexOf("stream\n", from)) >= 0;) {
+        from += 7;
+        const qsizetype end = pdf.indexOf("endstream", from);
+        const QByteArray deflated = pdf.mid(from, end - from);
+        // qUncompress wants the inflated size first, as a hint it grows from.
+        const quint32 hint = quint32(deflated.size()) * 8;
+        QByteArray sized;
+        for (int shift : {24, 16, 8, 0})
+            sized += char(hint >> shift);
+        content += qUncompress(sized + deflated);
+        from = end;
+    }
+    return content;
+}
+
+// How many glyphs a printout draws in pure blue, the colour of links.
+int blueGlyphs(const QString& path) {
+    int glyphs = 0;
+    bool blue = false;
+    for (const QByteArray& line : pdfContent(path).split('\n')) {
+        if (line.endsWith(" scn"))
+            blue = line.endsWith(" 0 0 1 scn");
+        else if (blue && line.endsWith(" Tj"))
+            ++glyphs;
+    }
+    return glyphs;
+}
+
+// The links that detection shows print as shown, in the whole report and in a
+// selection of it; without detection none do.
+TEST_F(PrintSelection, LinksPrintAsTheBoxShowsThem) {
+    vb::RichTextBox box;
+    box.setSelColor(QColor(128, 0, 0));
+    box.setSelText(QStringLiteral("Visit http://a.example/page now\r\nor www.b.example"));
+    modRTB::EnableUrlDetect(&box, &box);
+    const int links = int(QStringLiteral("http://a.example/pagewww.b.example").size());
+    struct Case {
+        const char* name;
+        int from, to;  // the selection, or none
+        int blue;      // glyphs printed in blue
+    };
+    const QString text = box.toPlainText();
+    const int a = int(text.indexOf(QLatin1String("a.ex"))), b = int(text.indexOf(QLatin1String("b.ex")));
+    const std::vector<Case> cases = {
+        {"whole report", 0, 0, links},
+        {"selection within the first paragraph", a, a + 4, 4},
+        {"selection over the paragraph break", a, b + 4, int(QStringLiteral("a.example/pagewww.b.ex").size())},
+    };
+    for (bool detect : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (detect ? "" : ", without detection"));
+            select(box, c.from, c.to);
+            sv.printDialogAnswers.push_back(true);
+            ASSERT_TRUE(vb::printWithDialog(box));
+            EXPECT_EQ(blueGlyphs(sv.printedFiles.back()), detect ? c.blue : 0);
+        }
+        modRTB::DisableUrlDetect();
+    }
+}
 
 TEST_F(PrintSelection, FlyingStarReportKeepsItsVerdana) {
     auto& w = vb::Forms::get<frmFlyingStaSave>();
