@@ -1,13 +1,14 @@
 #include "platform/processsetup.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace vb {
 
 namespace {
 
-// Nothing to do: the write that raised the signal fails with EFBIG.
-void onFileSizeSignal(int) {}
+// Nothing to do: the write that raised the signal fails (EFBIG, EPIPE).
+void onWriteSignal(int) {}
 
 } // namespace
 
@@ -15,9 +16,10 @@ void prepareProcess() {
     // Caught rather than ignored: an ignored signal stays ignored in every program
     // started from here (the browser opener, the browser), a caught one does not.
     struct sigaction caught {};
-    caught.sa_handler = onFileSizeSignal;
+    caught.sa_handler = onWriteSignal;
     sigemptyset(&caught.sa_mask);
-    sigaction(SIGXFSZ, &caught, nullptr);
+    for (int signal : {SIGXFSZ, SIGPIPE})
+        sigaction(signal, &caught, nullptr);
 }
 
 } // namespace vb

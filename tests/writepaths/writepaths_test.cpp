@@ -2,134 +2,17 @@
 // Flying Star RTF) against the places a careful program must handle: a private
 // file, the longest names, links planted by others, a chain of links, a FIFO and
 // a folder closed to new files.
-#include "common/recordfile.h"
-#include "flyingstar/rtfwriter.h"
-#include "platform/printfile.h"
+#include "writepaths.h"
+
 #include "platform/processsetup.h"
-#include "platform/richtextbox.h"
 #include "support/child_process.h"
-#include "support/files.h"
-#include "support/scripted_services.h"
 #include "support/syscall_trace.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-
-namespace {
-
-enum class Kind { Print, Record, Rtf };
-
-const struct {
-    Kind kind;
-    const char* label;
-    const char* extension;
-} Kinds[] = {{Kind::Print, "print", ".pdf"}, {Kind::Record, "record", ".nsk"}, {Kind::Rtf, "rtf", ".rtf"}};
-
-const QStringList RecordFields = {QStringLiteral("Anna"), QStringLiteral("12"), QStringLiteral("March"),
-                                  QStringLiteral("1990")};
-
-// The user a test runs as where it needs one other than root.
-constexpr uid_t Nobody = 65534;
-
-mode_t modeOf(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
-}
-
-ino_t inodeOf(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
-void setMode(const QString& path, mode_t mode) {
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
-}
-
-void makeLink(const QString& to, const QString& at) {
-    ASSERT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(at).constData()), 0)
-        << at.toStdString();
-}
-
-QString linkTarget(const QString& path) {
-    char buffer[4096];
-    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
-    return n > 0 ? QFile::decodeName(QByteArray(buffer, n)) : QString();
-}
-
-// For the calling (child) process: from root to the other user, for good.
-bool becomeNobody() {
-    return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
-}
-
-class WritePaths : public FormsTest {
-protected:
-    void SetUp() override {
-        FormsTest::SetUp();
-        for (int i = 0; i < 20; ++i)
-            box.setSelText(QStringLiteral("Line %1 of the report\r\n").arg(i));
-        setMode(dir.path(), 0755);
-    }
-
-    // Saves kind to path as the user would: false with what the user is told.
-    bool save(Kind kind, const QString& path, QString& told) {
-        told.clear();
-        switch (kind) {
-        case Kind::Print: {
-            sv.messages.clear();
-            sv.printFiles = {path};
-            const bool ok = vb::printWithDialog(box);
-            told = sv.messageTexts().join(QLatin1Char('|'));
-            return ok;
-        }
-        case Kind::Record:
-            return record::write(path, RecordFields, &told);
-        case Kind::Rtf:
-            return rtf::save(box, path, &told);
-        }
-        return false;
-    }
-    bool save(Kind kind, const QString& path) {
-        QString told;
-        return save(kind, path, told) && told.isEmpty();
-    }
-    // Whether bytes are what a save of kind writes.
-    bool isNew(Kind kind, const QByteArray& bytes) const {
-        switch (kind) {
-        case Kind::Print:
-            return vb::isWholePdf(bytes);
-        case Kind::Record:
-            return bytes == record::encode(RecordFields);
-        case Kind::Rtf:
-            return bytes.startsWith("{\\rtf1") && bytes.contains("Line 19 of the report");
-        }
-        return false;
-    }
-    QString folder(const QString& name, mode_t mode = 0755) {
-        const QString path = dir.filePath(name);
-        EXPECT_TRUE(QDir().mkpath(path));
-        setMode(path, mode);
-        return path;
-    }
-    // Every name in folder, hidden ones too, joined by spaces.
-    static std::string entries(const QString& folder) {
-        return QDir(folder)
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
-            .join(QLatin1Char(' '))
-            .toStdString();
-    }
-
-    vb::RichTextBox box;
-    QTemporaryDir dir;
-};
-
-} // namespace
 
 // Traced at every system call: no temporary the save makes beside the file is
 // open to others (beyond 0600) before its content is whole, so nobody can open
@@ -215,26 +98,9 @@ TEST_F(WritePaths, TheLongestNamesSave) {
 TEST_F(WritePaths, AnotherUsersLinkInASharedFolderIsNotFollowed) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to give a link to another user (lchown)";
-    QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
-    if (!setting.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "fs.protected_symlinks cannot be read";
-    const QByteArray was = setting.readAll().trimmed();
-    setting.close();
-    if (was != "1") {
-        QFile on(setting.fileName());
-        if (!on.open(QIODevice::WriteOnly) || on.write("1\n") != 2 || !on.flush())
-            GTEST_SKIP() << "fs.protected_symlinks is " << was.toStdString() << " and cannot be set to 1 here";
-    }
-    struct Restore {
-        QByteArray was;
-        ~Restore() {
-            if (was == "1")
-                return;
-            QFile off(QStringLiteral("/proc/sys/fs/protected_symlinks"));
-            if (off.open(QIODevice::WriteOnly))
-                off.write(was + '\n');
-        }
-    } restore{was};
+    KernelSetting protectedSymlinks("protected_symlinks");
+    if (!protectedSymlinks.set("1"))
+        GTEST_SKIP() << protectedSymlinks.why();
 
     const QString shared = folder(QStringLiteral("shared"), 01777);
     const QString precious = dir.filePath(QStringLiteral("precious.txt"));
