@@ -1,5 +1,6 @@
 #include "platform/fileio.h"
 
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -14,8 +15,12 @@ QByteArray descriptorPath(int fd) {
     return "/proc/self/fd/" + QByteArray::number(fd);
 }
 
-bool writeAll(int fd, const char* data, qint64 length, qint64 offset) {
+bool writeAll(int fd, const char* data, qint64 length, qint64 offset, qint64* written) {
     qint64 done = 0;
+    const auto count = qScopeGuard([&] {
+        if (written)
+            *written = done;
+    });
     while (done < length) {
         const ssize_t n = offset < 0 ? ::write(fd, data + done, size_t(length - done))
                                      : ::pwrite(fd, data + done, size_t(length - done), off_t(offset + done));

@@ -15,8 +15,9 @@ QString systemError(int code);
 QByteArray descriptorPath(int fd);
 
 // Writes all length bytes at the descriptor's position (offset < 0) or at offset.
-// False with errno set (ENOSPC for a write that took nothing) when any is left.
-bool writeAll(int fd, const char* data, qint64 length, qint64 offset = -1);
+// False with errno set (ENOSPC for a write that took nothing) when any is left;
+// written (when given) is how many were.
+bool writeAll(int fd, const char* data, qint64 length, qint64 offset = -1, qint64* written = nullptr);
 
 // Reads exactly length bytes from offset; false with errno set (EIO for a file
 // that ends sooner) otherwise.

@@ -16,12 +16,15 @@ bool rewriteInPlace(int fd, int oldContent, qint64 size, const ContentSource& so
         return false;
     }
     const qint64 oldSize = st.st_size;
-    // The old bytes overwritten so far, from the start.
+    // The old bytes about to be overwritten, from the start, and how far the new
+    // content has reached.
     QByteArray kept;
     kept.reserve(qMin(oldSize, size));
+    qint64 reached = 0;
     int code = 0;
     const auto putBack = [&] {
-        const bool back = writeAll(fd, kept.constData(), kept.size(), 0) && ::fstat(fd, &st) == 0 &&
+        const bool back = writeAll(fd, kept.constData(), qMin(qint64(kept.size()), reached), 0) &&
+                          ::fstat(fd, &st) == 0 &&
                           (st.st_size == oldSize || ::ftruncate(fd, oldSize) == 0) && ::fsync(fd) == 0;
         error = back ? systemError(code)
                      : QStringLiteral("%1, and the old content could not be put back: the file may be damaged.")
@@ -53,7 +56,10 @@ bool rewriteInPlace(int fd, int oldContent, qint64 size, const ContentSource& so
                 break;
             }
         }
-        if (!writeAll(fd, buffer.constData(), n, done)) {
+        qint64 written = 0;
+        const bool whole = writeAll(fd, buffer.constData(), n, done, &written);
+        reached = done + written;
+        if (!whole) {
             code = errno;
             break;
         }

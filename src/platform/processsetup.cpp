@@ -13,6 +13,10 @@ void onWriteSignal(int) {}
 } // namespace
 
 void prepareProcess() {
+    catchWriteSignals();
+}
+
+void catchWriteSignals() {
     // Caught rather than ignored: an ignored signal stays ignored in every program
     // started from here (the browser opener, the browser), a caught one does not.
     struct sigaction caught {};

@@ -10,4 +10,9 @@ namespace vb {
 // process get both signals at their default.
 void prepareProcess();
 
+// Catches the two signals again, as prepareProcess() does, after a library has
+// set them aside: the print support (CUPS) ignores SIGPIPE when it starts, which
+// every program started afterwards would inherit.
+void catchWriteSignals();
+
 } // namespace vb

@@ -2,6 +2,7 @@
 #include "platform/filedialog.h"
 #include "platform/forms.h"
 #include "platform/instancelock.h"
+#include "platform/processsetup.h"
 #include "platform/settings.h"
 
 #include <QApplication>
@@ -222,6 +223,7 @@ std::optional<QString> QtServices::saveFileDialog(const FileDialogRequest& reque
 std::optional<PrintChoice> QtServices::printDialog(bool hasSelection) {
     // Shown with no printer installed as well: it offers printing to a PDF file.
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    catchWriteSignals();  // the print support has just ignored SIGPIPE
     QPointer<QPrintDialog> dialog = new QPrintDialog(printer.get(), dialogOwner());
     QAbstractPrintDialog::PrintDialogOptions options = dialog->options();
     options.setFlag(QAbstractPrintDialog::PrintSelection, hasSelection);
@@ -241,6 +243,7 @@ std::optional<PrintChoice> QtServices::printDialog(bool hasSelection) {
 
 std::shared_ptr<QPrinter> QtServices::defaultPrinter() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    catchWriteSignals();  // the print support has just ignored SIGPIPE
     if (info.isNull())
         return nullptr;
     return std::make_shared<QPrinter>(info, QPrinter::HighResolution);

@@ -2,7 +2,6 @@
 
 #include <grp.h>
 #include <unistd.h>
-#include <vector>
 
 mode_t modeOf(const QString& path) {
     struct stat st {};
@@ -43,9 +42,8 @@ QString linkTarget(const QString& path) {
     return n > 0 ? QFile::decodeName(QByteArray(buffer, n)) : QString();
 }
 
-bool becomeUser(uid_t uid, gid_t gid, std::initializer_list<gid_t> groups) {
-    const std::vector<gid_t> list(groups);
-    return ::setgroups(list.size(), list.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
+bool becomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups) {
+    return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
 }
 
 bool becomeNobody() {
@@ -55,7 +53,7 @@ bool becomeNobody() {
 KernelSetting::KernelSetting(const char* name) : path_(QStringLiteral("/proc/sys/fs/") + QLatin1String(name)) {
     QFile setting(path_);
     if (setting.open(QIODevice::ReadOnly))
-        was_ = setting.readAll().trimmed();
+        was_ = now_ = setting.readAll().trimmed();
 }
 
 bool KernelSetting::set(const QByteArray& value) {
@@ -63,7 +61,7 @@ bool KernelSetting::set(const QByteArray& value) {
         why_ = path_.toStdString() + " cannot be read";
         return false;
     }
-    if (value == was_)
+    if (value == now_)
         return true;
     QFile setting(path_);
     if (!setting.open(QIODevice::WriteOnly) || setting.write(value + '\n') != value.size() + 1 || !setting.flush()) {
@@ -72,6 +70,7 @@ bool KernelSetting::set(const QByteArray& value) {
         return false;
     }
     changed_ = true;
+    now_ = value;
     return true;
 }
 

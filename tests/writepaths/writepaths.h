@@ -13,10 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <initializer_list>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 enum class Kind { Print, Record, Rtf };
 
@@ -52,7 +52,7 @@ QString linkTarget(const QString& path);
 
 // For the calling (child) process: from root to uid with group gid and the
 // supplementary groups, for good.
-bool becomeUser(uid_t uid, gid_t gid, std::initializer_list<gid_t> groups = {});
+bool becomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups = {});
 bool becomeNobody();
 
 // A kernel setting under /proc/sys/fs, set for a test and put back as it goes.
@@ -68,7 +68,7 @@ public:
 
 private:
     QString path_;
-    QByteArray was_;
+    QByteArray was_, now_;
     bool changed_ = false;
     std::string why_;
 };
