@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
@@ -187,7 +188,8 @@ private:
 } // namespace
 
 // On an exFAT stick through FUSE, where link and renameat2 fail, the picture is
-// saved, and a second one under the same name takes a copy number.
+// saved, and a second one under the same name takes a copy number, cut only as
+// far as exFAT refuses the longer name.
 TEST_F(ChartPicturePublish, SavedToAnExfatStick) {
     const ExfatStick stick(sv.tempPath(QStringLiteral("exfat")));
     if (!stick.mounted())
@@ -217,4 +219,15 @@ TEST_F(ChartPicturePublish, SavedToAnExfatStick) {
     EXPECT_EQ(contents(first.path), firstBytes);
     EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("Anna.jpg"), QStringLiteral("Anna_001.jpg")}))
         << entries(folder).join(QLatin1Char(' ')).toStdString();
+
+    // exFAT takes names of 255 characters, not bytes: a name of 254 two-byte
+    // letters is saved, and its copy loses only what makes it longer than that.
+    const QString stem(250, QChar(0xE9));
+    const SaveOutcome longName = SaveChartPicture(picture, folder + QLatin1Char('/') + stem + QStringLiteral(".jpg"));
+    EXPECT_EQ(longName.path, folder + QLatin1Char('/') + stem + QStringLiteral(".jpg"));
+    const SaveOutcome longCopy = SaveChartPicture(picture, folder + QLatin1Char('/') + stem + QStringLiteral(".jpg"));
+    EXPECT_TRUE(longCopy.path == folder + QLatin1Char('/') + stem.left(247) + QStringLiteral("_001.jpg"))
+        << "a copy name of " << QFileInfo(longCopy.path).fileName().size() << " characters, not 255";
+    EXPECT_TRUE(isThePicture(longCopy.path));
+    EXPECT_TRUE(sv.messageTexts().isEmpty()) << sv.messageTexts().join(QLatin1Char('\n')).toStdString();
 }
