@@ -1,6 +1,5 @@
 #include "platform/fileio.h"
 
-#include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -15,20 +14,20 @@ QByteArray descriptorPath(int fd) {
     return "/proc/self/fd/" + QByteArray::number(fd);
 }
 
-bool writeAll(int fd, const char* data, qint64 length, qint64 offset, qint64* written) {
-    qint64 done = 0;
-    const auto count = qScopeGuard([&] {
-        if (written)
-            *written = done;
-    });
+namespace {
+
+// Runs step (one read or write from done on, returning what it moved) until all
+// length bytes are through; false with errno set (endError where a step moved
+// nothing) otherwise.
+template <typename Step>
+bool whole(qint64 length, qint64& done, int endError, Step step) {
     while (done < length) {
-        const ssize_t n = offset < 0 ? ::write(fd, data + done, size_t(length - done))
-                                     : ::pwrite(fd, data + done, size_t(length - done), off_t(offset + done));
+        const ssize_t n = step();
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
             if (n == 0)
-                errno = ENOSPC;
+                errno = endError;
             return false;
         }
         done += n;
@@ -36,20 +35,22 @@ bool writeAll(int fd, const char* data, qint64 length, qint64 offset, qint64* wr
     return true;
 }
 
+} // namespace
+
+bool writeAll(int fd, const char* data, qint64 length, qint64 offset, qint64* written) {
+    qint64 done = 0;
+    const bool ok = whole(length, done, ENOSPC, [&] {
+        return offset < 0 ? ::write(fd, data + done, size_t(length - done))
+                          : ::pwrite(fd, data + done, size_t(length - done), off_t(offset + done));
+    });
+    if (written)
+        *written = done;
+    return ok;
+}
+
 bool readExactly(int fd, char* to, qint64 length, qint64 offset) {
     qint64 done = 0;
-    while (done < length) {
-        const ssize_t n = ::pread(fd, to + done, size_t(length - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    return whole(length, done, EIO, [&] { return ::pread(fd, to + done, size_t(length - done), off_t(offset + done)); });
 }
 
 } // namespace vb

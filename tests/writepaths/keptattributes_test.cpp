@@ -62,11 +62,22 @@ const Saver AsOwner{Owner, Private, {Project}};
 const Saver AsColleague{Colleague, Colleague, {Project}};
 const Saver AsRoot{0, 0, {}};
 
+class KeptAttributes : public WritePaths {
+protected:
+    // A project folder: root's, of the group Project, setgid, open to its members.
+    QString projectFolder() {
+        const QString shared = folder(QStringLiteral("project"));
+        setOwner(shared, 0, Project);
+        setMode(shared, 02775);
+        return shared;
+    }
+};
+
 const QByteArray ProjectAcl = "u::rw-,u:64202:rw-,g::---,m::rw-,o::---";
 
 } // namespace
 
-TEST_F(WritePaths, ASavedFileKeepsItsOwnerGroupModeAclAttributesAndLinks) {
+TEST_F(KeptAttributes, ASavedFileKeepsItsOwnerGroupModeAclAttributesAndLinks) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to give files to other users and run the save as them";
     const struct Row {
@@ -91,10 +102,7 @@ TEST_F(WritePaths, ASavedFileKeepsItsOwnerGroupModeAclAttributesAndLinks) {
     for (const auto& k : Kinds) {
         for (const Row& r : rows) {
             const std::string row = std::string(k.label) + ", " + r.label;
-            // A project folder: root's, of the group Project, setgid, open to its members.
-            const QString shared = folder(QStringLiteral("project"));
-            setOwner(shared, 0, Project);
-            setMode(shared, 02775);
+            const QString shared = projectFolder();
             const QString file = shared + QStringLiteral("/r") + QLatin1String(k.extension);
             const QString second = shared + QStringLiteral("/second");
             writeRaw(file, "old");
@@ -136,7 +144,7 @@ TEST_F(WritePaths, ASavedFileKeepsItsOwnerGroupModeAclAttributesAndLinks) {
 // A new file saved into a folder with a default ACL gets the permissions and the
 // ACL that a file the user creates there directly gets (mode 0666 through the
 // folder's ACL, not the umask); in a folder without one, 0666 less the umask.
-TEST_F(WritePaths, ANewFileGetsWhatADirectCreationGives) {
+TEST_F(KeptAttributes, ANewFileGetsWhatADirectCreationGives) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to run the save as another user";
     const struct {
@@ -149,9 +157,7 @@ TEST_F(WritePaths, ANewFileGetsWhatADirectCreationGives) {
     for (const auto& k : Kinds) {
         for (const auto& r : rows) {
             const std::string row = std::string(k.label) + ", " + r.label;
-            const QString shared = folder(QStringLiteral("project"));
-            setOwner(shared, 0, Project);
-            setMode(shared, 02775);
+            const QString shared = projectFolder();
             if (r.defaultAcl && !setAcl(shared, r.defaultAcl, ACL_TYPE_DEFAULT))
                 GTEST_SKIP() << "the temporary folder's file system keeps no ACL: " << std::strerror(errno);
             const QString file = shared + QStringLiteral("/r") + QLatin1String(k.extension);
