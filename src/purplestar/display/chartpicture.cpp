@@ -106,21 +106,14 @@ QString requestedName(const QString& fileName) {
     return (dot >= 0 ? fileName.left(dot) : fileName) + QStringLiteral(".jpg");
 }
 
-// The picture as a JPEG into jpeg through a BMP in folder, which is read back
-// from its open file and removed with it.
-bool writeJpegThroughBmp(const QImage& picture, const QString& folder, QIODevice& jpeg) {
+// The picture as a BMP in folder, read back from its open file, which is
+// removed before this returns; a null image where that fails.
+QImage throughBmp(const QImage& picture, const QString& folder) {
     QTemporaryFile bmp(folder + QStringLiteral("/.chart-XXXXXX.bmp"));
-    if (!bmp.open())
-        return false;
-    if (!picture.save(&bmp, "BMP") || !bmp.flush() || !bmp.seek(0))
-        return false;
+    if (!bmp.open() || !picture.save(&bmp, "BMP") || !bmp.flush() || !bmp.seek(0))
+        return QImage();
     QImageReader reader(&bmp, "BMP");
-    const QImage fromBmp = reader.read();
-    if (fromBmp.isNull())
-        return false;
-    QImageWriter writer(&jpeg, "jpeg");
-    writer.setQuality(100);
-    return writer.write(fromBmp);
+    return reader.read();
 }
 
 void tellFailure(const QString& reason = QString()) {
@@ -157,12 +150,19 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
     // a full disk, a file-size limit or a killed process never leaves part of it
     // under that name, and a name taken meanwhile moves it on to the next copy
     // number.
+    const QImage fromBmp = throughBmp(picture, QFileInfo(finalPath).absolutePath());
+    if (fromBmp.isNull()) {
+        tellFailure();
+        return out;
+    }
     vb::SaveFile jpeg(finalPath, vb::SaveFile::Taken::Keep);
     if (!jpeg.open(QIODevice::WriteOnly)) {
         tellFailure(jpeg.errorString());
         return out;
     }
-    if (!writeJpegThroughBmp(picture, QFileInfo(finalPath).absolutePath(), jpeg)) {
+    QImageWriter writer(&jpeg, "jpeg");
+    writer.setQuality(100);
+    if (!writer.write(fromBmp)) {
         tellFailure();
         return out;
     }
