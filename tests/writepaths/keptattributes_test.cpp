@@ -13,6 +13,7 @@
 #include <sys/acl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,17 @@ const Saver AsOwner{Owner, Private, {Project}};
 const Saver AsColleague{Colleague, Colleague, {Project}};
 const Saver AsRoot{0, 0, {}};
 
+// Where some rows could not run, the test is reported as skipped with why (once
+// the others have run).
+void skipRowsNotRun(const std::vector<std::string>& skipped) {
+    if (skipped.empty())
+        return;
+    std::string why;
+    for (const std::string& row : skipped)
+        why += row + "; ";
+    GTEST_SKIP() << why;
+}
+
 class KeptAttributes : public WritePaths {
 protected:
     // A project folder: root's, of the group Project, setgid, open to its members.
@@ -99,6 +111,7 @@ TEST_F(KeptAttributes, ASavedFileKeepsItsOwnerGroupModeAclAttributesAndLinks) {
         {"a second hard link", AsOwner, Owner, Private, 0644, nullptr, nullptr, true},
         {"an extended attribute", AsOwner, Owner, Private, 0644, nullptr, "kept", false},
     };
+    std::vector<std::string> skipped;
     for (const auto& k : Kinds) {
         for (const Row& r : rows) {
             const std::string row = std::string(k.label) + ", " + r.label;
@@ -108,11 +121,14 @@ TEST_F(KeptAttributes, ASavedFileKeepsItsOwnerGroupModeAclAttributesAndLinks) {
             writeRaw(file, "old");
             setOwner(file, r.uid, r.gid);
             setMode(file, r.mode);
-            if (r.acl && !setAcl(file, r.acl))
-                GTEST_SKIP() << "the temporary folder's file system keeps no ACL: " << std::strerror(errno);
-            if (r.attribute &&
-                ::setxattr(QFile::encodeName(file).constData(), "user.origin", r.attribute, std::strlen(r.attribute), 0))
-                GTEST_SKIP() << "the temporary folder's file system keeps no user attribute: " << std::strerror(errno);
+            if ((r.acl && !setAcl(file, r.acl)) ||
+                (r.attribute && ::setxattr(QFile::encodeName(file).constData(), "user.origin", r.attribute,
+                                           std::strlen(r.attribute), 0) != 0)) {
+                skipped.push_back(row + ": the temporary folder's file system keeps no " + (r.acl ? "ACL" : "user attribute") +
+                               " (" + std::strerror(errno) + ")");
+                ASSERT_TRUE(QDir(shared).removeRecursively());
+                continue;
+            }
             if (r.secondLink) {
                 ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(second).constData()), 0);
             }
@@ -139,6 +155,7 @@ TEST_F(KeptAttributes, ASavedFileKeepsItsOwnerGroupModeAclAttributesAndLinks) {
             ASSERT_TRUE(QDir(shared).removeRecursively());
         }
     }
+    skipRowsNotRun(skipped);
 }
 
 // A new file saved into a folder with a default ACL gets the permissions and the
@@ -154,12 +171,16 @@ TEST_F(KeptAttributes, ANewFileGetsWhatADirectCreationGives) {
         {"a folder with a default ACL for the project", "u::rwx,g::r-x,g:64210:rwx,m::rwx,o::r-x"},
         {"a folder without a default ACL", nullptr},
     };
+    std::vector<std::string> skipped;
     for (const auto& k : Kinds) {
         for (const auto& r : rows) {
             const std::string row = std::string(k.label) + ", " + r.label;
             const QString shared = projectFolder();
-            if (r.defaultAcl && !setAcl(shared, r.defaultAcl, ACL_TYPE_DEFAULT))
-                GTEST_SKIP() << "the temporary folder's file system keeps no ACL: " << std::strerror(errno);
+            if (r.defaultAcl && !setAcl(shared, r.defaultAcl, ACL_TYPE_DEFAULT)) {
+                skipped.push_back(row + ": the temporary folder's file system keeps no ACL (" + std::strerror(errno) + ")");
+                ASSERT_TRUE(QDir(shared).removeRecursively());
+                continue;
+            }
             const QString file = shared + QStringLiteral("/r") + QLatin1String(k.extension);
             const QString direct = shared + QStringLiteral("/direct");
             const int code = runInChild([&] {
@@ -181,4 +202,5 @@ TEST_F(KeptAttributes, ANewFileGetsWhatADirectCreationGives) {
             ASSERT_TRUE(QDir(shared).removeRecursively());
         }
     }
+    skipRowsNotRun(skipped);
 }
