@@ -1,7 +1,7 @@
 #include "common/recordfile.h"
-#include "common/savefile.h"
 #include "common/textcodec.h"
 #include "platform/controls.h"
+#include "platform/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -80,7 +80,7 @@ bool write(const QString& path, const QStringList& fields, QString* error) {
         }
         appendLine(out, clean);
     }
-    return savefile::writeAtomically(path, out, error);
+    return vb::saveBytes(path, out, error);
 }
 
 std::optional<QStringList> read(const QString& path, int maxLines) {

@@ -1,6 +1,6 @@
 #pragma once
 // Record files: one field per line, each line passed through the text codec and
-// ended by CR LF. Written atomically; read as raw bytes.
+// ended by CR LF. Saved through vb::SaveFile; read as raw bytes.
 
 #include <QString>
 #include <QStringList>
@@ -20,8 +20,8 @@ inline constexpr int MaxLineBytes = 3 * MaxFieldLength;
 // Writes the fields, each first made one line as vb::withoutControlCharacters makes it
 // (a line break between words becomes a space, other control characters and noncharacters
 // are dropped), so no encoded byte can end a line. A field longer than MaxFieldLength
-// is refused. On failure the old file is left as it was and error
-// (when given) says why.
+// is refused. Saved through vb::SaveFile: on failure error (when given) says why,
+// and the old file stays as it was unless that says it may be damaged.
 bool write(const QString& path, const QStringList& fields, QString* error = nullptr);
 
 // Reads up to maxLines lines, decoded, each made one line as write() makes it (a stored

@@ -1,6 +1,6 @@
 #include "flyingstar/rtfwriter.h"
-#include "common/savefile.h"
 #include "platform/richtextbox.h"
+#include "platform/savefile.h"
 
 #include <QColor>
 #include <QFont>
@@ -155,7 +155,7 @@ QByteArray fromBox(const vb::RichTextBox& box) {
 }
 
 bool save(const vb::RichTextBox& box, const QString& path, QString* error) {
-    return savefile::writeAtomically(path, fromBox(box), error);
+    return vb::saveBytes(path, fromBox(box), error);
 }
 
 } // namespace rtf

@@ -22,8 +22,9 @@ QByteArray escapeText(const QString& text);
 QByteArray fromDocument(const QTextDocument& document, const QFont& defaultFont);
 QByteArray fromBox(const vb::RichTextBox& box);
 
-// Writes the box's whole content atomically: on failure the old file is left as
-// it was, false is returned and error (when given) says why.
+// Saves the box's whole content through vb::SaveFile. On failure false is returned
+// and error (when given) says why; the old file stays as it was unless that says
+// it may be damaged.
 bool save(const vb::RichTextBox& box, const QString& path, QString* error = nullptr);
 
 } // namespace rtf

@@ -1,60 +1,65 @@
 #include "platform/printfile.h"
 
-#include "platform/safewrite.h"
+#include "platform/fileio.h"
+#include "platform/savefile.h"
 
 #include <QByteArrayView>
-#include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QTemporaryFile>
+#include <cerrno>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vb {
 
-bool printReplacingFile(QPrinter& printer, const std::function<void(QPrinter&)>& paint, QString* error) {
-    const QString chosen = printer.outputFileName();
-    if (chosen.isEmpty()) {
-        paint(printer);
-        return true;
-    }
-    QString why;
-    auto fail = [&] {
-        if (error)
-            *error = why;
-        return false;
-    };
-    FileReplacement target(chosen, "print");
-    if (!target.begin(why))
-        return fail();
-    // Where the file is written in place (its folder takes no new file, or it is
-    // no regular file), the printer paints into a private file elsewhere first.
-    QTemporaryFile elsewhere(QDir::tempPath() + QStringLiteral("/.skyloom-print-XXXXXX.pdf"));
-    QString paintTo = target.temporaryPath();
-    if (!target.hasTemporary()) {
-        if (!elsewhere.open()) {
-            why = elsewhere.errorString();
-            return fail();
-        }
-        paintTo = elsewhere.fileName();
-    }
+namespace {
 
-    printer.setOutputFileName(paintTo);
+// Paints with printer into a file in memory (which its print engine opens by
+// the name /proc/self/fd/N, a name that leads to no folder) and reads the PDF
+// back. False with error set where no whole PDF came of it.
+bool paintIntoMemory(QPrinter& printer, const std::function<void(QPrinter&)>& paint, QByteArray& pdf,
+                     QString& error) {
+    const int fd = ::memfd_create("print", MFD_CLOEXEC);
+    if (fd < 0) {
+        error = systemError(errno);
+        return false;
+    }
+    const QString chosen = printer.outputFileName();
+    printer.setOutputFileName(QFile::decodeName(descriptorPath(fd)));
     paint(printer);
     const QPrinter::PrinterState state = printer.printerState();
     printer.setOutputFileName(chosen);
 
     // The print engine reports no failed write, so the file itself is checked.
-    QFile written;
-    const bool opened = target.hasTemporary()
-                            ? written.open(target.temporaryHandle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
-                            : written.open(elsewhere.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
-    const QByteArray pdf = opened && written.seek(0) ? written.readAll() : QByteArray();
-    if (state == QPrinter::Error || state == QPrinter::Aborted || !isWholePdf(pdf)) {
-        why = QStringLiteral("The file could not be written in full; the disk may be full.");
-        return fail();
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        pdf.resize(st.st_size);
+        if (!readExactly(fd, pdf.data(), pdf.size(), 0))
+            pdf.clear();
     }
-    if (target.hasTemporary() ? target.commit(why) : target.writeInPlace(pdf, why))
+    ::close(fd);
+    if (state == QPrinter::Error || state == QPrinter::Aborted || !isWholePdf(pdf)) {
+        error = QStringLiteral("The file could not be written in full; the disk may be full.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool printSavingPdf(QPrinter& printer, const std::function<void(QPrinter&)>& paint, QString* error) {
+    if (printer.outputFileName().isEmpty()) {
+        paint(printer);
         return true;
-    return fail();
+    }
+    QByteArray pdf;
+    QString why;
+    if (paintIntoMemory(printer, paint, pdf, why) && saveBytes(printer.outputFileName(), pdf, &why))
+        return true;
+    if (error)
+        *error = why;
+    return false;
 }
 
 bool isWholePdf(const QByteArray& bytes) {

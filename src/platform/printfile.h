@@ -1,6 +1,6 @@
 #pragma once
-// Printing to a file (the print dialog's "Print to File"): the new file replaces
-// the old one only once it is written whole.
+// Printing to a file (the print dialog's "Print to File"): a whole PDF, saved as
+// every other file is.
 
 #include <QByteArray>
 #include <QString>
@@ -11,14 +11,12 @@ class QPrinter;
 namespace vb {
 
 // Runs paint on printer. A printer without an output file is painted on as it is.
-// A printer that writes to a file paints into a private temporary file beside the
-// file the name stands for (see FileReplacement), which replaces that file in one
-// step once painting has ended and the temporary holds a whole PDF. Where the
-// folder takes no new file but the file may be written, or the file is no regular
-// file, a whole PDF painted elsewhere is written into it. Otherwise the temporary
-// is removed, the old file stays as it was, and false is returned with error (when
-// given) saying why. Either way the printer keeps its output file name.
-bool printReplacingFile(QPrinter& printer, const std::function<void(QPrinter&)>& paint,
+// A printer that writes to a file paints into a file in memory that only this
+// process can reach; once painting has ended and that holds a whole PDF, it is
+// saved under the output file's name through a SaveFile. Otherwise nothing is
+// written, and false is returned with error (when given) saying why. Either way
+// the printer keeps its output file name.
+bool printSavingPdf(QPrinter& printer, const std::function<void(QPrinter&)>& paint,
                         QString* error = nullptr);
 
 // Whether bytes hold a whole PDF: it starts with its header and ends with its

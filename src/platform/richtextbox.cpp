@@ -156,7 +156,7 @@ std::unique_ptr<QTextDocument> RichTextBox::selectionDocument() const {
 }
 
 bool RichTextBox::printTo(QPrinter& printer, bool selectionOnly, QString* error) const {
-    return printReplacingFile(printer, [&](QPrinter& p) {
+    return printSavingPdf(printer, [&](QPrinter& p) {
         if (selectionOnly && textCursor().hasSelection())
             selectionDocument()->print(&p);
         else

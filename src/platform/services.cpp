@@ -2,6 +2,7 @@
 #include "platform/filedialog.h"
 #include "platform/forms.h"
 #include "platform/instancelock.h"
+#include "platform/processsetup.h"
 #include "platform/settings.h"
 
 #include <QApplication>
@@ -262,6 +263,7 @@ std::optional<PrintChoice> QtServices::showPrintDialog(const PrintDialogRequest&
     const bool hasSelection = request.hasSelection;
     // Shown with no printer installed as well: it offers printing to a PDF file.
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    catchWriteSignals();  // the print support has just ignored SIGPIPE
     if (!request.outputFile.isEmpty()) {
         // Print to File's box shows the printer's file; a ".pdf" name makes a PDF
         // printer of it, so the default printer, if any, is chosen again.
@@ -288,6 +290,7 @@ std::optional<PrintChoice> QtServices::showPrintDialog(const PrintDialogRequest&
 
 std::shared_ptr<QPrinter> QtServices::defaultPrinter() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    catchWriteSignals();  // the print support has just ignored SIGPIPE
     if (info.isNull())
         return nullptr;
     return std::make_shared<QPrinter>(info, QPrinter::HighResolution);

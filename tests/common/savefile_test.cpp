@@ -1,5 +1,5 @@
 #include "common/recordfile.h"
-#include "common/savefile.h"
+#include "platform/savefile.h"
 #include "platform/processsetup.h"
 #include "support/child_process.h"
 #include "support/files.h"
@@ -25,7 +25,7 @@ TEST(SaveFile, AFailedWriteKeepsTheOldBytesAndSaysWhy) {
         Writer write;
     } writers[] = {
         {"savefile", [](const QString& path, qsizetype size, QString* error) {
-             return savefile::writeAtomically(path, QByteArray(size, 'n'), error);
+             return vb::saveBytes(path, QByteArray(size, 'n'), error);
          }},
         {"record", [](const QString& path, qsizetype size, QString* error) {
              QStringList fields;
@@ -62,7 +62,7 @@ TEST(SaveFile, AWriteWithinTheLimitReplacesTheOldFile) {
     const int code = runInChild([&] {
         vb::prepareProcess();
         limitFileSize(1000);
-        return savefile::writeAtomically(path, QByteArray(1000, 'n')) ? 0 : 1;
+        return vb::saveBytes(path, QByteArray(1000, 'n')) ? 0 : 1;
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(contents(path), QByteArray(1000, 'n'));

@@ -1,4 +1,5 @@
 #include "platform/processsetup.h"
+#include "platform/services.h"
 #include "support/child_process.h"
 
 #include <QByteArray>
@@ -64,51 +65,85 @@ QByteArray ignoredSignalsLine(Starter start, const QByteArray& fifo) {
     return at < 0 ? QByteArray() : status.mid(at + 1, status.indexOf('\n', at + 1) - at - 1);
 }
 
-// The process-wide signal action for SIGXFSZ, restored when it goes.
-struct KeptFileSizeSignal {
-    KeptFileSizeSignal() { sigaction(SIGXFSZ, nullptr, &before); }
-    ~KeptFileSizeSignal() { sigaction(SIGXFSZ, &before, nullptr); }
-    struct sigaction before {};
+// The process-wide actions for the signals a failed write raises, restored when it goes.
+struct KeptWriteSignals {
+    KeptWriteSignals() {
+        sigaction(SIGXFSZ, nullptr, &fileSize);
+        sigaction(SIGPIPE, nullptr, &pipe);
+    }
+    ~KeptWriteSignals() {
+        sigaction(SIGXFSZ, &fileSize, nullptr);
+        sigaction(SIGPIPE, &pipe, nullptr);
+    }
+    struct sigaction fileSize {}, pipe {};
 };
+
+// A write that raises signal, made in a child as a program that starts with
+// every signal at its default: EFBIG past the file-size limit, EPIPE into a pipe
+// whose reader has gone. -1 where the signal ended the child.
+int failedWriteError(int signal, const QByteArray& path) {
+    return runInChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        std::signal(SIGPIPE, SIG_DFL);
+        vb::prepareProcess();
+        const char bytes[20] = {};
+        int fd = -1;
+        if (signal == SIGXFSZ) {
+            limitFileSize(10);
+            fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || ::write(fd, bytes, sizeof bytes) != 10)  // up to the limit
+                return 100;
+        } else {
+            int ends[2];
+            if (::pipe(ends) != 0)
+                return 100;
+            ::close(ends[0]);
+            fd = ends[1];
+        }
+        errno = 0;
+        return ::write(fd, bytes, sizeof bytes) == -1 ? errno : 0;
+    });
+}
 
 } // namespace
 
 // Programs started after the setup (the browser opener and what it starts) get the
-// file-size signal at its default, not ignored; in the program itself a write past
-// the file-size limit still fails with EFBIG, which the saves tell.
-TEST(ProcessSetup, StartedProgramsDoNotInheritTheFileSizeSignalAndWritesPastTheLimitFail) {
+// signals a failed write raises at their default, not ignored: also once the print
+// support has started, which ignores SIGPIPE. In the program itself such a write
+// fails (EFBIG, EPIPE), which the saves tell, and the program lives on.
+TEST(ProcessSetup, StartedProgramsGetTheWriteSignalsAtTheirDefaultAndWritesFail) {
     QTemporaryDir dir;
     const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("status")));
+    const struct {
+        const char* label;
+        int signal;
+        int error;
+    } writeSignals[] = {{"SIGXFSZ", SIGXFSZ, EFBIG}, {"SIGPIPE", SIGPIPE, EPIPE}};
+    const struct {
+        const char* label;
+        Starter start;
+    } starters[] = {{"fork and exec", forkAndExec}, {"QProcess::startDetached", startDetached}};
     {
-        const KeptFileSizeSignal kept;
+        const KeptWriteSignals kept;
         vb::prepareProcess();
-        const struct {
-            const char* label;
-            Starter start;
-        } starters[] = {{"fork and exec", forkAndExec}, {"QProcess::startDetached", startDetached}};
-        for (const auto& s : starters) {
-            SCOPED_TRACE(s.label);
-            const QByteArray line = ignoredSignalsLine(s.start, fifo);
-            ASSERT_TRUE(line.startsWith("SigIgn:")) << "the started program wrote no status";
-            bool ok = false;
-            const qulonglong ignored = line.mid(7).trimmed().toULongLong(&ok, 16);
-            ASSERT_TRUE(ok) << line.toStdString();
-            EXPECT_EQ(ignored & (1ULL << (SIGXFSZ - 1)), 0u) << line.toStdString();
+        for (bool printSupport : {false, true}) {
+            if (printSupport)
+                (void)vb::QtServices().defaultPrinter();
+            for (const auto& s : starters) {
+                SCOPED_TRACE(std::string(s.label) + (printSupport ? ", after the print support started" : ""));
+                const QByteArray line = ignoredSignalsLine(s.start, fifo);
+                ASSERT_TRUE(line.startsWith("SigIgn:")) << "the started program wrote no status";
+                bool ok = false;
+                const qulonglong ignored = line.mid(7).trimmed().toULongLong(&ok, 16);
+                ASSERT_TRUE(ok) << line.toStdString();
+                for (const auto& sig : writeSignals)
+                    EXPECT_EQ(ignored & (1ULL << (sig.signal - 1)), 0u) << sig.label << ": " << line.toStdString();
+            }
         }
     }
 
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("limited")));
-    const int code = runInChild([&] {
-        vb::prepareProcess();
-        limitFileSize(10);
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0)
-            return 3;
-        const char bytes[20] = {};
-        if (::write(fd, bytes, sizeof bytes) != 10)  // up to the limit
-            return 2;
-        errno = 0;
-        return ::write(fd, bytes, sizeof bytes) == -1 && errno == EFBIG ? 0 : 1;
-    });
-    EXPECT_EQ(code, 0) << "-1: ended by the signal, 1: the write past the limit did not fail with EFBIG";
+    for (const auto& sig : writeSignals)
+        EXPECT_EQ(failedWriteError(sig.signal, path), sig.error)
+            << sig.label << " (-1: ended by the signal, 0: the write did not fail)";
 }

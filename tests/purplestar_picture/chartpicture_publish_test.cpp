@@ -6,89 +6,49 @@
 #include "support/child_process.h"
 #include "support/files.h"
 #include "support/scripted_services.h"
+#include "support/syscall_filter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cerrno>
-#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-#include <vector>
 
 using namespace modPurpleStarAstrologySaveForm;
 
 namespace {
-
-#if defined(__x86_64__)
-constexpr __u32 kAuditArch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-constexpr __u32 kAuditArch = AUDIT_ARCH_AARCH64;
-#else
-constexpr __u32 kAuditArch = 0;  // no filter: the test is skipped
-#endif
-
-// The low 32 bits of a system call's argument n.
-constexpr __u32 argumentLow(int n) {
-    return __u32(offsetof(seccomp_data, args) + 8 * n + (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0 : 4));
-}
 
 // From now on, in the calling process, the file system calls fail as on exFAT
 // through FUSE: unnamed files (O_TMPFILE) with EOPNOTSUPP, link and linkat with
 // EPERM, renameat2 with flags with EINVAL. A moveErrno other than 0 makes every
 // other rename fail with it as well. False when the filter cannot be installed.
 bool failLikeExfat(int moveErrno) {
-    std::vector<sock_filter> program = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const auto failWith = [&](long nr, int error) {
-        program.insert(program.end(), {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(nr), 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | __u32(error)),
-        });
-    };
-    // Only when the argument has one of the bits of mask.
-    const auto failWithBits = [&](long nr, int argument, __u32 mask, int error) {
-        program.insert(program.end(), {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(nr), 0, 3),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argumentLow(argument)),
-            BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, mask, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | __u32(error)),
-        });
-    };
-    constexpr __u32 unnamed = O_TMPFILE & ~O_DIRECTORY;
+    SyscallFilter filter;
+    constexpr unsigned unnamed = O_TMPFILE & ~O_DIRECTORY;
 #ifdef __NR_open
-    failWithBits(__NR_open, 1, unnamed, EOPNOTSUPP);
+    filter.failWithBits(__NR_open, 1, unnamed, EOPNOTSUPP);
 #endif
-    failWithBits(__NR_openat, 2, unnamed, EOPNOTSUPP);
+    filter.failWithBits(__NR_openat, 2, unnamed, EOPNOTSUPP);
 #ifdef __NR_link
-    failWith(__NR_link, EPERM);
+    filter.fail(__NR_link, EPERM);
 #endif
-    failWith(__NR_linkat, EPERM);
-    failWithBits(__NR_renameat2, 4, ~__u32(0), EINVAL);
+    filter.fail(__NR_linkat, EPERM);
+    filter.failWithBits(__NR_renameat2, 4, ~0u, EINVAL);
     if (moveErrno != 0) {
 #ifdef __NR_rename
-        failWith(__NR_rename, moveErrno);
+        filter.fail(__NR_rename, moveErrno);
 #endif
-        failWith(__NR_renameat, moveErrno);
-        failWith(__NR_renameat2, moveErrno);
+        filter.fail(__NR_renameat, moveErrno);
+        filter.fail(__NR_renameat2, moveErrno);
     }
-    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+    return filter.install();
 }
 
 class ChartPicturePublish : public FormsTest {
@@ -115,7 +75,7 @@ protected:
 // taken one; a move that fails is told and leaves neither the picture, nor an empty
 // file under the name, nor a temporary.
 TEST_F(ChartPicturePublish, WithoutLinksThePictureStillNeverReplacesAFile) {
-    if (kAuditArch == 0)
+    if (!SyscallFilter::available())
         GTEST_SKIP() << "no system call filter for this processor architecture";
     const QString folder = sv.tempPath(QStringLiteral("Charts"));
     QDir().mkpath(folder);
@@ -228,7 +188,8 @@ private:
 } // namespace
 
 // On an exFAT stick through FUSE, where link and renameat2 fail, the picture is
-// saved, and a second one under the same name takes a copy number.
+// saved, and a second one under the same name takes a copy number, cut only as
+// far as exFAT refuses the longer name.
 TEST_F(ChartPicturePublish, SavedToAnExfatStick) {
     const ExfatStick stick(sv.tempPath(QStringLiteral("exfat")));
     if (!stick.mounted())
@@ -258,4 +219,15 @@ TEST_F(ChartPicturePublish, SavedToAnExfatStick) {
     EXPECT_EQ(contents(first.path), firstBytes);
     EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("Anna.jpg"), QStringLiteral("Anna_001.jpg")}))
         << entries(folder).join(QLatin1Char(' ')).toStdString();
+
+    // exFAT takes names of 255 characters, not bytes: a name of 254 two-byte
+    // letters is saved, and its copy loses only what makes it longer than that.
+    const QString stem(250, QChar(0xE9));
+    const SaveOutcome longName = SaveChartPicture(picture, folder + QLatin1Char('/') + stem + QStringLiteral(".jpg"));
+    EXPECT_EQ(longName.path, folder + QLatin1Char('/') + stem + QStringLiteral(".jpg"));
+    const SaveOutcome longCopy = SaveChartPicture(picture, folder + QLatin1Char('/') + stem + QStringLiteral(".jpg"));
+    EXPECT_TRUE(longCopy.path == folder + QLatin1Char('/') + stem.left(247) + QStringLiteral("_001.jpg"))
+        << "a copy name of " << QFileInfo(longCopy.path).fileName().size() << " characters, not 255";
+    EXPECT_TRUE(isThePicture(longCopy.path));
+    EXPECT_TRUE(sv.messageTexts().isEmpty()) << sv.messageTexts().join(QLatin1Char('\n')).toStdString();
 }

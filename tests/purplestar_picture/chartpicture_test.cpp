@@ -197,9 +197,11 @@ TEST_F(ChartPicture, KilledPartWayLeavesNoPictureUnderTheChosenName) {
             ASSERT_EQ(waitpid(pid, &status, 0), pid);
         }
         EXPECT_TRUE(visibleEntries().isEmpty()) << visibleEntries().join(QLatin1Char(' ')).toStdString();
-        // What a kill leaves, if anything, is hidden and the export's own.
+        // What a kill leaves, if anything, is hidden and the export's own: its BMP
+        // or the picture's temporary.
         for (const QString& left : entries())
-            EXPECT_TRUE(left.startsWith(QStringLiteral(".chart-"))) << left.toStdString();
+            EXPECT_TRUE(left.startsWith(QStringLiteral(".chart-")) || left.startsWith(QStringLiteral(".Anna.jpg.save-")))
+                << left.toStdString();
 
         const SaveOutcome next = SaveChartPicture(image, folder + QStringLiteral("/Anna.jpg"));
         EXPECT_EQ(next.path, folder + QStringLiteral("/Anna.jpg"));

@@ -1,135 +1,26 @@
 // Every way the program writes a file the user chose (Print to File, a record, the
 // Flying Star RTF) against the places a careful program must handle: a private
 // file, the longest names, links planted by others, a chain of links, a FIFO and
-// a folder closed to new files.
-#include "common/recordfile.h"
-#include "flyingstar/rtfwriter.h"
-#include "platform/printfile.h"
+// its reader, a folder closed to new files, another user's file in a shared
+// folder, a folder named in bytes that are no text, a temporary swapped by
+// another user.
+#include "writepaths.h"
+
+#include "platform/filemetadata.h"
+#include "platform/fileio.h"
 #include "platform/processsetup.h"
-#include "platform/richtextbox.h"
 #include "support/child_process.h"
-#include "support/files.h"
-#include "support/scripted_services.h"
 #include "support/syscall_trace.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
-#include <grp.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
-
-namespace {
-
-enum class Kind { Print, Record, Rtf };
-
-const struct {
-    Kind kind;
-    const char* label;
-    const char* extension;
-} Kinds[] = {{Kind::Print, "print", ".pdf"}, {Kind::Record, "record", ".nsk"}, {Kind::Rtf, "rtf", ".rtf"}};
-
-const QStringList RecordFields = {QStringLiteral("Anna"), QStringLiteral("12"), QStringLiteral("March"),
-                                  QStringLiteral("1990")};
-
-// The user a test runs as where it needs one other than root.
-constexpr uid_t Nobody = 65534;
-
-mode_t modeOf(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
-}
-
-ino_t inodeOf(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
-void setMode(const QString& path, mode_t mode) {
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
-}
-
-void makeLink(const QString& to, const QString& at) {
-    ASSERT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(at).constData()), 0)
-        << at.toStdString();
-}
-
-QString linkTarget(const QString& path) {
-    char buffer[4096];
-    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
-    return n > 0 ? QFile::decodeName(QByteArray(buffer, n)) : QString();
-}
-
-// For the calling (child) process: from root to the other user, for good.
-bool becomeNobody() {
-    return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
-}
-
-class WritePaths : public FormsTest {
-protected:
-    void SetUp() override {
-        FormsTest::SetUp();
-        for (int i = 0; i < 20; ++i)
-            box.setSelText(QStringLiteral("Line %1 of the report\r\n").arg(i));
-        setMode(dir.path(), 0755);
-    }
-
-    // Saves kind to path as the user would: false with what the user is told.
-    bool save(Kind kind, const QString& path, QString& told) {
-        told.clear();
-        switch (kind) {
-        case Kind::Print: {
-            sv.messages.clear();
-            sv.printFiles = {path};
-            const bool ok = vb::printWithDialog(box);
-            told = sv.messageTexts().join(QLatin1Char('|'));
-            return ok;
-        }
-        case Kind::Record:
-            return record::write(path, RecordFields, &told);
-        case Kind::Rtf:
-            return rtf::save(box, path, &told);
-        }
-        return false;
-    }
-    bool save(Kind kind, const QString& path) {
-        QString told;
-        return save(kind, path, told) && told.isEmpty();
-    }
-    // Whether bytes are what a save of kind writes.
-    bool isNew(Kind kind, const QByteArray& bytes) const {
-        switch (kind) {
-        case Kind::Print:
-            return vb::isWholePdf(bytes);
-        case Kind::Record:
-            return bytes == record::encode(RecordFields);
-        case Kind::Rtf:
-            return bytes.startsWith("{\\rtf1") && bytes.contains("Line 19 of the report");
-        }
-        return false;
-    }
-    QString folder(const QString& name, mode_t mode = 0755) {
-        const QString path = dir.filePath(name);
-        EXPECT_TRUE(QDir().mkpath(path));
-        setMode(path, mode);
-        return path;
-    }
-    // Every name in folder, hidden ones too, joined by spaces.
-    static std::string entries(const QString& folder) {
-        return QDir(folder)
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
-            .join(QLatin1Char(' '))
-            .toStdString();
-    }
-
-    vb::RichTextBox box;
-    QTemporaryDir dir;
-};
-
-} // namespace
 
 // Traced at every system call: no temporary the save makes beside the file is
 // open to others (beyond 0600) before its content is whole, so nobody can open
@@ -215,26 +106,9 @@ TEST_F(WritePaths, TheLongestNamesSave) {
 TEST_F(WritePaths, AnotherUsersLinkInASharedFolderIsNotFollowed) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to give a link to another user (lchown)";
-    QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
-    if (!setting.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "fs.protected_symlinks cannot be read";
-    const QByteArray was = setting.readAll().trimmed();
-    setting.close();
-    if (was != "1") {
-        QFile on(setting.fileName());
-        if (!on.open(QIODevice::WriteOnly) || on.write("1\n") != 2 || !on.flush())
-            GTEST_SKIP() << "fs.protected_symlinks is " << was.toStdString() << " and cannot be set to 1 here";
-    }
-    struct Restore {
-        QByteArray was;
-        ~Restore() {
-            if (was == "1")
-                return;
-            QFile off(QStringLiteral("/proc/sys/fs/protected_symlinks"));
-            if (off.open(QIODevice::WriteOnly))
-                off.write(was + '\n');
-        }
-    } restore{was};
+    KernelSetting protectedSymlinks("protected_symlinks");
+    if (!protectedSymlinks.set("1"))
+        GTEST_SKIP() << protectedSymlinks.why();
 
     const QString shared = folder(QStringLiteral("shared"), 01777);
     const QString precious = dir.filePath(QStringLiteral("precious.txt"));
@@ -425,5 +299,246 @@ TEST_F(WritePaths, AKillPartWayKeepsTheOldFile) {
             }
             ASSERT_TRUE(QDir(shared).removeRecursively());
         }
+    }
+}
+
+// In a sticky folder others may write to (such as /tmp), another user's FIFO or
+// regular file is written to only where the kernel would open it for a direct
+// write (fs.protected_fifos, fs.protected_regular); elsewhere the save is
+// refused and told, a reader of the FIFO gets nothing, and the file keeps its
+// bytes. Saved by Owner over Stranger's file; the folder is root's, of Owner's
+// group Project.
+TEST_F(WritePaths, AnotherUsersFileInASharedFolderIsWrittenOnlyWhereTheKernelWould) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the save as one user over another user's file";
+    KernelSetting fifos("protected_fifos"), regular("protected_regular");
+    const struct {
+        const char* label;
+        bool fifo;
+        mode_t folderMode;
+        const char* protection;  // for the file's type
+        bool written;
+    } rows[] = {
+        {"a FIFO in a folder all may write to", true, 01777, "1", false},
+        {"a FIFO in a folder all may write to, unprotected", true, 01777, "0", true},
+        {"a FIFO in a folder its group may write to", true, 01770, "1", true},
+        {"a FIFO in a folder its group may write to, strictly protected", true, 01770, "2", false},
+        {"a file in a folder all may write to", false, 01777, "1", false},
+        {"a file in a folder all may write to, unprotected", false, 01777, "0", true},
+    };
+    for (const auto& k : Kinds) {
+        for (const auto& r : rows) {
+            const std::string row = std::string(k.label) + ", " + r.label;
+            KernelSetting& setting = r.fifo ? fifos : regular;
+            if (!setting.set(r.protection))
+                GTEST_SKIP() << setting.why();
+            const QString shared = folder(QStringLiteral("shared"));
+            setOwner(shared, 0, Project);
+            setMode(shared, r.folderMode);
+            const QString target = shared + QStringLiteral("/r") + QLatin1String(k.extension);
+            const QByteArray path = QFile::encodeName(target);
+            int reader = -1;
+            if (r.fifo) {
+                ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+                reader = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                ASSERT_GE(reader, 0);
+                ASSERT_GE(::fcntl(reader, F_SETPIPE_SZ, 1 << 20), 1 << 20);
+            } else {
+                writeRaw(target, "theirs");
+            }
+            setOwner(target, Stranger, Stranger);
+            setMode(target, 0666);
+
+            const int code = runInChild([&] {
+                if (!becomeUser(Owner, Private, {Project}))
+                    return 10;
+                QString told;
+                const bool ok = save(k.kind, target, told);
+                return r.written ? (ok && told.isEmpty() ? 0 : 1) : (!ok && !told.isEmpty() ? 0 : 2);
+            });
+            EXPECT_EQ(code, 0) << row << " (1: not written, 2: written or not told)";
+            QByteArray got = "<unread>";
+            if (r.fifo) {
+                got.clear();
+                char buffer[65536];
+                for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+                    got.append(buffer, n);
+                ::close(reader);
+            } else {
+                got = contents(target);
+            }
+            if (r.written)
+                EXPECT_TRUE(isNew(k.kind, got)) << row;
+            else
+                EXPECT_EQ(got, r.fifo ? QByteArray() : QByteArray("theirs")) << row;
+            EXPECT_EQ(r.fifo ? S_ISFIFO(modeOf(target)) : S_ISREG(modeOf(target)), true) << row;
+            EXPECT_EQ(ownerOf(target), Stranger) << row;
+            EXPECT_EQ(entries(shared), QFileInfo(target).fileName().toStdString()) << row;
+            ASSERT_TRUE(QDir(shared).removeRecursively());
+        }
+    }
+}
+
+// A reader that closes the FIFO early, as `head -c 100` does, while a long report
+// is written into it: the program lives on, and the failed write is told.
+TEST_F(WritePaths, AReaderThatGoesAwayEarlyIsToldAndTheProgramLivesOn) {
+    fillReport(4000);
+    const QString pipes = folder(QStringLiteral("pipes"));
+    for (const auto& k : Kinds) {
+        if (k.kind == Kind::Record)
+            continue;  // a record is shorter than what the reader takes
+        const QByteArray fifo = QFile::encodeName(pipes + QStringLiteral("/r") + QLatin1String(k.extension));
+        ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        std::fflush(nullptr);
+        const pid_t reader = ::fork();
+        ASSERT_GE(reader, 0);
+        if (reader == 0) {
+            // Open before the save opens (which waits for no reader), take 100 bytes, go.
+            ::alarm(60);
+            const int in = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+            (void)!::write(ready[1], "r", 1);
+            char buffer[100];
+            size_t got = 0;
+            while (in >= 0 && got < sizeof buffer) {
+                pollfd wait{in, POLLIN, 0};
+                ::poll(&wait, 1, -1);
+                const ssize_t n = ::read(in, buffer + got, sizeof buffer - got);
+                if (n > 0)
+                    got += size_t(n);
+            }
+            _exit(got == sizeof buffer ? 0 : 1);
+        }
+        char byte;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+
+        const int code = runInChild([&] {
+            std::signal(SIGPIPE, SIG_DFL);  // as the program starts, whatever this process has done
+            vb::prepareProcess();
+            QString told;
+            const bool ok = save(k.kind, QFile::decodeName(fifo), told);
+            return !ok && told.contains(vb::systemError(EPIPE)) ? 0 : 1;
+        });
+        EXPECT_EQ(code, 0) << k.label << " (-1: the program was ended, 1: not told as a broken pipe)";
+        int status = 0;
+        ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << k.label << ": the reader got less than 100 bytes";
+        EXPECT_TRUE(S_ISFIFO(modeOf(QFile::decodeName(fifo)))) << k.label;
+        ::unlink(fifo.constData());
+    }
+}
+
+// A link into a folder whose name is no valid UTF-8: every save reaches the file
+// there, whole, new or over an old one; the path never passes through text.
+TEST_F(WritePaths, ALinkIntoAFolderNamedInBytesThatAreNoTextIsFollowed) {
+    const QByteArray odd = QFile::encodeName(dir.path()) + "/caf\xe9-\xff\xfe";
+    ASSERT_EQ(::mkdir(odd.constData(), 0755), 0);
+    const QString first = folder(QStringLiteral("first"));
+    const auto raw = [](const QByteArray& path) {
+        QByteArray bytes;
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        char buffer[65536];
+        for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, n);
+        if (fd >= 0)
+            ::close(fd);
+        return fd >= 0 ? bytes : QByteArray("<unreadable>");
+    };
+    for (const auto& k : Kinds) {
+        for (bool exists : {false, true}) {
+            const std::string row = std::string(k.label) + (exists ? ", over a file" : ", a new file");
+            const QByteArray t = odd + "/t" + k.extension;
+            if (exists) {
+                const int fd = ::open(t.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                ASSERT_GE(fd, 0);
+                ASSERT_EQ(::write(fd, "old", 3), 3);
+                ::close(fd);
+            }
+            const QString link = first + QStringLiteral("/r") + QLatin1String(k.extension);
+            ASSERT_EQ(::symlink(t.constData(), QFile::encodeName(link).constData()), 0);
+            QString told;
+            EXPECT_TRUE(save(k.kind, link, told)) << row << ": " << told.toStdString();
+            EXPECT_TRUE(told.isEmpty()) << row << ": " << told.toStdString();
+            EXPECT_TRUE(isNew(k.kind, raw(t))) << row;
+            EXPECT_TRUE(S_ISLNK(modeOf(link))) << row;
+            ::unlink(t.constData());
+            QFile::remove(link);
+        }
+    }
+    ::rmdir(odd.constData());  // a name QDir cannot give back
+}
+
+// Another user who may add to the folder swaps the save's temporary for a link
+// to the user's private file: as soon as the temporary is made, or at the very
+// rename. Nothing reaches the private file, and the save is told as changed by
+// someone else, never as done.
+TEST_F(WritePaths, ATemporarySwappedForALinkIsToldAndNeverFollowed) {
+    enum class Moment { Made, Renamed };
+    const QString precious = dir.filePath(QStringLiteral("precious.txt"));
+    for (const auto& k : Kinds) {
+        for (Moment at : {Moment::Made, Moment::Renamed}) {
+            const std::string row = std::string(k.label) + (at == Moment::Made ? ", swapped once made" : ", swapped at the rename");
+            writeRaw(precious, "precious");
+            setMode(precious, 0600);
+            const QString shared = folder(QStringLiteral("group"), 0775);
+            const QString name = QStringLiteral("r") + QLatin1String(k.extension);
+            writeRaw(shared + QLatin1Char('/') + name, "old");
+            bool swapped = false;
+            std::string why;
+            const int code = runTraced(
+                [&] {
+                    QString told;
+                    const bool ok = save(k.kind, shared + QLatin1Char('/') + name, told);
+                    return ok ? 1 : told.contains(QStringLiteral("changed by someone else")) ? 0 : 2;
+                },
+                [&](const TracedCall& call) {
+                    const bool renames = call.nr == SYS_rename || call.nr == SYS_renameat ||
+                                         call.nr == SYS_renameat2 || call.nr == SYS_link || call.nr == SYS_linkat;
+                    if (swapped || (at == Moment::Renamed && !renames))
+                        return;
+                    for (const QString& entry : QDir(shared).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                        if (entry == name)
+                            continue;
+                        const QString temporary = shared + QLatin1Char('/') + entry;
+                        ::rename(QFile::encodeName(temporary).constData(),
+                                 QFile::encodeName(shared + QStringLiteral("/.stolen")).constData());
+                        ::symlink(QFile::encodeName(precious).constData(), QFile::encodeName(temporary).constData());
+                        swapped = true;
+                        return;
+                    }
+                },
+                why);
+            if (code == -2)
+                GTEST_SKIP() << why;
+            EXPECT_TRUE(swapped) << row << ": no temporary was seen";
+            EXPECT_EQ(code, 0) << row << " (1: told as done, 2: told otherwise)";
+            EXPECT_EQ(contents(precious), QByteArray("precious")) << row;
+            ASSERT_TRUE(QDir(shared).removeRecursively());
+        }
+    }
+}
+
+// The permissions of a new file come from the umask as it is, read without
+// setting it, so that no other thread creating a file meanwhile (the font
+// warm-up at start) gets a passing umask.
+TEST(NewFileMode, ReadsTheUmaskWithoutChangingIt) {
+    for (mode_t mask : {022, 077, 002, 0}) {
+        const mode_t was = ::umask(mask);
+        int umaskCalls = 0;
+        std::string why;
+        const int code = runTraced([&] { return vb::newFileMode() == (0666 & ~mask) ? 0 : 1; },
+                                   [&](const TracedCall& call) {
+                                       if (call.nr == SYS_umask)
+                                           ++umaskCalls;
+                                   },
+                                   why);
+        ::umask(was);
+        if (code == -2)
+            GTEST_SKIP() << why;
+        EXPECT_EQ(code, 0) << "umask " << std::oct << mask;
+        EXPECT_EQ(umaskCalls, 0) << "umask " << std::oct << mask;
     }
 }

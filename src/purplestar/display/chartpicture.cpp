@@ -1,5 +1,5 @@
 #include "purplestar/display/chartpicture.h"
-#include "platform/safewrite.h"
+#include "platform/savefile.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -12,8 +12,6 @@
 #include <QWidget>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,22 +41,27 @@ void SplitFolderAndFile(const QString& path, QString& folder, QString& file) {
 
 namespace {
 
-// The longest file name, in bytes, that folder takes.
-long nameLimit(const QString& folder) {
+// Whether folder refuses name as longer than it takes. A name within the bytes
+// the folder gives as its limit is taken; a longer one may be too (exFAT counts
+// 255 characters, not bytes), so the system is asked for it.
+bool nameTooLong(const QString& folder, const QString& name) {
     const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
-    return limit > 0 ? limit : NAME_MAX;
+    if (QFile::encodeName(name).size() <= (limit > 0 ? limit : NAME_MAX))
+        return false;
+    struct stat st {};
+    return ::lstat(QFile::encodeName(folder + name).constData(), &st) != 0 && errno == ENAMETOOLONG;
 }
 
-// stem, or its longest start cut between graphemes, such that stem + tail is
-// at most limit bytes as a file name.
-QString fitStem(const QString& stem, const QString& tail, long limit) {
-    if (QFile::encodeName(stem + tail).size() <= limit)
+// stem, or, where folder refuses stem + tail as too long, the longest start of
+// stem cut between graphemes that it takes with tail.
+QString fitStem(const QString& stem, const QString& tail, const QString& folder) {
+    if (!nameTooLong(folder, stem + tail))
         return stem;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, stem);
     graphemes.toEnd();
     qsizetype end;
     while ((end = graphemes.toPreviousBoundary()) > 0) {
-        if (QFile::encodeName(stem.left(end) + tail).size() <= limit)
+        if (!nameTooLong(folder, stem.left(end) + tail))
             return stem.left(end);
     }
     return QString();
@@ -81,9 +84,9 @@ QString MakeUniqueFileName(QString folder, QString fileName) {
         return folder + fileName;
     const int dot = int(fileName.lastIndexOf(QLatin1Char('.')));
     const QString ext = fileName.mid(dot);
-    // A copy name the folder would not take loses the stem's last graphemes.
+    // A copy name the folder refuses as too long loses the stem's last graphemes.
     const QString stem = fitStem(fileName.left(dot).replace(QLatin1Char('.'), QLatin1Char('_')),
-                                 QStringLiteral("_000") + ext, nameLimit(folder));
+                                 QStringLiteral("_000") + ext, folder);
     for (int n = 1; n <= 999; ++n) {
         const QString candidate = stem + QLatin1Char('_') + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) + ext;
         if (!FileExists(folder + candidate))
@@ -103,62 +106,14 @@ QString requestedName(const QString& fileName) {
     return (dot >= 0 ? fileName.left(dot) : fileName) + QStringLiteral(".jpg");
 }
 
-// The picture as a JPEG into jpeg, a new file in folder that no name the user
-// sees points to yet, through a BMP beside it that is read back from its open
-// file and removed with it. The JPEG's bytes reach the disk before it returns.
-bool writeJpegThroughBmp(const QImage& picture, const QString& folder, QFileDevice& jpeg) {
+// The picture as a BMP in folder, read back from its open file, which is
+// removed before this returns; a null image where that fails.
+QImage throughBmp(const QImage& picture, const QString& folder) {
     QTemporaryFile bmp(folder + QStringLiteral("/.chart-XXXXXX.bmp"));
-    if (!bmp.open())
-        return false;
-    if (!picture.save(&bmp, "BMP") || !bmp.flush() || !bmp.seek(0))
-        return false;
+    if (!bmp.open() || !picture.save(&bmp, "BMP") || !bmp.flush() || !bmp.seek(0))
+        return QImage();
     QImageReader reader(&bmp, "BMP");
-    const QImage fromBmp = reader.read();
-    if (fromBmp.isNull())
-        return false;
-    QImageWriter writer(&jpeg, "jpeg");
-    writer.setQuality(100);
-    return writer.write(fromBmp) && jpeg.flush() && ::fsync(jpeg.handle()) == 0;
-}
-
-// Takes the free name to with a new empty file (which fails with EEXIST on a
-// taken name) and moves the finished file from over that file. When the move
-// fails, the empty file goes again unless something else stands there by now.
-int moveOverReservedName(const char* from, const char* to) {
-    const int fd = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno;
-    struct stat reserved {};
-    const bool known = ::fstat(fd, &reserved) == 0;
-    ::close(fd);  // an open file moved over is kept aside by some FUSE file systems
-    if (::rename(from, to) == 0)
-        return 0;
-    const int error = errno;
-    struct stat now {};
-    if (known && ::lstat(to, &now) == 0 && S_ISREG(now.st_mode) && now.st_size == 0 &&
-        now.st_dev == reserved.st_dev && now.st_ino == reserved.st_ino)
-        ::unlink(to);
-    return error;
-}
-
-// Gives the finished file temp the name path without ever replacing anything
-// standing there. Returns 0, or the error (EEXIST: the name is taken).
-int publish(const QString& temp, const QString& path) {
-    const QByteArray from = QFile::encodeName(temp);
-    const QByteArray to = QFile::encodeName(path);
-    if (::link(from.constData(), to.constData()) == 0)
-        return 0;
-    int error = errno;
-    // A file system without hard links can still move a file to a free name.
-    if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS) {
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-            return 0;
-        error = errno;
-        // Nor with a move that refuses to replace (exFAT through FUSE: EINVAL).
-        if (error == EINVAL || error == EOPNOTSUPP || error == ENOSYS)
-            error = moveOverReservedName(from.constData(), to.constData());
-    }
-    return error;
+    return reader.read();
 }
 
 void tellFailure(const QString& reason = QString()) {
@@ -190,46 +145,36 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
     if (!findFreeName())
         return out;
 
-    // The picture is written whole under a temporary name in the same folder and
-    // only then given the chosen one, so a write cut short by a full disk, a
-    // file-size limit or a killed process never leaves part of it under that name.
-    // Every temporary is removed when it goes out of scope.
-    const QString dir = QFileInfo(finalPath).absolutePath();
-    QTemporaryFile jpeg(dir + QStringLiteral("/.chart-XXXXXX.jpg"));
-    if (!jpeg.open()) {
+    // The picture is saved as every file is, except that it never takes the
+    // place of a file: it gets its name only once whole, so a write cut short by
+    // a full disk, a file-size limit or a killed process never leaves part of it
+    // under that name, and a name taken meanwhile moves it on to the next copy
+    // number.
+    const QImage fromBmp = throughBmp(picture, QFileInfo(finalPath).absolutePath());
+    if (fromBmp.isNull()) {
+        tellFailure();
+        return out;
+    }
+    vb::SaveFile jpeg(finalPath, vb::SaveFile::Taken::Keep);
+    if (!jpeg.open(QIODevice::WriteOnly)) {
         tellFailure(jpeg.errorString());
         return out;
     }
-    // Both temporaries are made for the user alone (0600) and stay so while they
-    // are written.
-    if (!writeJpegThroughBmp(picture, dir, jpeg)) {
+    QImageWriter writer(&jpeg, "jpeg");
+    writer.setQuality(100);
+    if (!writer.write(fromBmp)) {
         tellFailure();
         return out;
     }
-    // Whole: the picture gets the permissions of any new file, not the
-    // temporary's own. (Where the file system keeps none, it keeps what it has.)
-    (void)::fchmod(jpeg.handle(), vb::newFileMode());
-    const QString temp = jpeg.fileName();
-    // close() reports a failed final write only through error().
-    jpeg.close();
-    if (jpeg.error() != QFileDevice::NoError || !QFileInfo::exists(temp)) {
-        tellFailure();
-        return out;
-    }
-    // A name taken since it was found free moves on to the next copy number.
-    for (int attempt = 0;; ++attempt) {
-        const int error = publish(temp, finalPath);
-        if (error == 0)
-            break;
-        if (error != EEXIST || attempt >= 999) {
-            tellFailure(vb::systemError(error));
+    for (int attempt = 0; !jpeg.commit(); ++attempt) {
+        if (!jpeg.nameTaken() || attempt >= 999) {
+            tellFailure(jpeg.errorString());
             return out;
         }
         if (!findFreeName())
             return out;
+        jpeg.setFileName(finalPath);
     }
-    // Linked or moved: jpeg removes the temporary name (when it is still there)
-    // as it goes out of scope, as on every other path.
     out.path = finalPath;
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The chart picture export: a window captured and written as a JPEG at quality
-// 100 through a temporary BMP, never over an existing file.
+// 100 through a temporary BMP, saved through vb::SaveFile, never over an
+// existing file.
 
 #include <QDateTime>
 #include <QImage>
@@ -25,7 +26,8 @@ void SplitFolderAndFile(const QString& path, QString& folder, QString& file);
 // A full path that does not exist yet, or "" (after telling the user) when the
 // name and its 999 copy numbers are all taken. An empty folder is the program's
 // folder; an empty file name is the local date as 8 digits and ".jpg". A copy
-// name longer than the folder takes has its stem cut between whole characters.
+// name that the folder refuses as too long has its stem cut between whole
+// characters until it takes it.
 QString MakeUniqueFileName(QString folder, QString fileName);
 
 struct SaveOutcome {

@@ -1,0 +1,164 @@
+#include "platform/filemetadata.h"
+#include "platform/fileio.h"
+
+#include <acl/libacl.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/acl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace vb {
+namespace {
+
+// The ACL is read and given through libacl, never copied as an attribute.
+bool isAclAttribute(const char* name) {
+    return std::strcmp(name, "system.posix_acl_access") == 0 || std::strcmp(name, "system.posix_acl_default") == 0;
+}
+
+// The value of the extended attribute name of the file open as fd; false with
+// errno set where it has none or it cannot be read.
+bool attributeValue(int fd, const char* name, QByteArray& value) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
+        if (size < 0)
+            return false;
+        value.resize(size);
+        const ssize_t got = ::fgetxattr(fd, name, value.data(), size_t(size));
+        if (got >= 0) {
+            value.truncate(got);
+            return true;
+        }
+        if (errno != ERANGE)  // grown meanwhile
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+FileMetadata::~FileMetadata() {
+    if (acl_)
+        acl_free(acl_);
+}
+
+bool FileMetadata::read(int fd) {
+    if (::fstat(fd, &status_) != 0)
+        return false;
+    // Where the file system keeps no ACL, libacl gives the mode as one.
+    acl_ = acl_get_fd(fd);
+    if (!acl_)
+        return false;
+    extendedAcl_ = acl_equiv_mode(static_cast<acl_t>(acl_), nullptr) == 1;
+
+    QByteArray names(1024, Qt::Uninitialized);
+    ssize_t size;
+    for (;;) {
+        size = ::flistxattr(fd, names.data(), size_t(names.size()));
+        if (size >= 0)
+            break;
+        if (errno == ENOTSUP)
+            return true;  // no extended attributes here
+        if (errno != ERANGE)
+            return false;
+        const ssize_t needed = ::flistxattr(fd, nullptr, 0);
+        if (needed < 0)
+            return false;
+        names.resize(needed + 256);
+    }
+    for (qsizetype at = 0; at < size;) {
+        const char* name = names.constData() + at;
+        at += qsizetype(std::strlen(name)) + 1;
+        if (isAclAttribute(name))
+            continue;
+        QByteArray value;
+        if (!attributeValue(fd, name, value)) {
+            if (errno == ENODATA)
+                continue;  // removed meanwhile
+            return false;
+        }
+        attributes_.emplace_back(QByteArray(name), value);
+    }
+    return true;
+}
+
+bool FileMetadata::giveOwnerAndAttributes(int fd) const {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return false;
+    if (now.st_uid != status_.st_uid || now.st_gid != status_.st_gid) {
+        if (::fchown(fd, now.st_uid != status_.st_uid ? status_.st_uid : uid_t(-1),
+                     now.st_gid != status_.st_gid ? status_.st_gid : gid_t(-1)) != 0)
+            return false;
+    }
+    for (const auto& [name, value] : attributes_) {
+        QByteArray has;
+        if (attributeValue(fd, name.constData(), has) && has == value)
+            continue;  // given by the system already (a security label)
+        if (::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool FileMetadata::givePermissions(int fd) const {
+    // Where the file system keeps no permissions, the check below still holds.
+    (void)::fchmod(fd, status_.st_mode & 07777);
+    const acl_t acl = static_cast<acl_t>(acl_);
+    if (extendedAcl_) {
+        if (acl_set_fd(fd, acl) != 0)
+            return false;
+    } else if (acl_t inherited = acl_get_fd(fd)) {
+        // One the folder's default ACL gave the new file goes: the old file had none.
+        const bool extended = acl_equiv_mode(inherited, nullptr) == 1;
+        acl_free(inherited);
+        if (extended && acl_set_fd(fd, acl) != 0)
+            return false;
+    }
+    struct stat now {};
+    return ::fstat(fd, &now) == 0 && now.st_uid == status_.st_uid && now.st_gid == status_.st_gid &&
+           (now.st_mode & 07777) == (status_.st_mode & 07777);
+}
+
+mode_t newFileMode(int dirFd) {
+    if (acl_t defaults = acl_get_file(descriptorPath(dirFd).constData(), ACL_TYPE_DEFAULT)) {
+        mode_t mode = 0;
+        const bool has = acl_entries(defaults) > 0 && acl_equiv_mode(defaults, &mode) >= 0;
+        acl_free(defaults);
+        if (has)
+            return 0666 & mode;
+    }
+    return newFileMode();
+}
+
+mode_t newFileMode() {
+    // "Umask:\t0022" in the process's status (Linux 4.7 and later).
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        QByteArray status(8192, Qt::Uninitialized);
+        qsizetype got = 0;
+        for (ssize_t n; got < status.size() && (n = ::read(fd, status.data() + got, size_t(status.size() - got))) != 0;) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                break;
+            got += n;
+        }
+        ::close(fd);
+        status.truncate(got);
+        const qsizetype at = status.indexOf("\nUmask:");
+        if (at >= 0) {
+            const qsizetype end = status.indexOf('\n', at + 1);
+            bool ok = false;
+            const uint mask = status.mid(at + 7, end - at - 7).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return 0666 & ~mode_t(mask);
+        }
+    }
+    const mode_t mask = ::umask(0077);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace vb

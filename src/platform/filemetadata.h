@@ -1,0 +1,52 @@
+#pragma once
+// What a file keeps when a save puts a new file in its place: its owner, group,
+// permission bits, ACL and extended attributes, read from the old file and given
+// to the new one; and the permissions a new file gets.
+
+#include <QByteArray>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+namespace vb {
+
+class FileMetadata {
+public:
+    FileMetadata() = default;
+    ~FileMetadata();
+    FileMetadata(const FileMetadata&) = delete;
+    FileMetadata& operator=(const FileMetadata&) = delete;
+
+    // Reads them from the file open as fd. False (errno set) where any cannot be
+    // read, such as an extended attribute of a file the user may not read.
+    bool read(int fd);
+
+    // Gives the owner, group and extended attributes to the new, still empty file
+    // open as fd: none of them lets anyone read it. False (errno set) where the
+    // user may not give them (another user's file, a group the user is not in).
+    bool giveOwnerAndAttributes(int fd) const;
+
+    // Gives the permission bits and the ACL (none where the old file had none) to
+    // the file open as fd, once its content is whole. True only when its owner,
+    // group and permission bits are then the old file's.
+    bool givePermissions(int fd) const;
+
+    const struct stat& status() const { return status_; }
+
+private:
+    struct stat status_ {};
+    void* acl_ = nullptr;  // acl_t, the old file's access ACL (or its mode as one)
+    bool extendedAcl_ = false;
+    std::vector<std::pair<QByteArray, QByteArray>> attributes_;  // name, value
+};
+
+// The permissions a new file gets in the folder open as dirFd, as a direct
+// creation with 0666 gives them: through the folder's default ACL where it has
+// one, otherwise less the umask.
+mode_t newFileMode(int dirFd);
+
+// 0666 less the umask, read without changing it (no other thread can create a
+// file under a passing umask).
+mode_t newFileMode();
+
+} // namespace vb

@@ -1,0 +1,26 @@
+#pragma once
+// Writing new content over a file where it stands, such that a failure leaves
+// the old content, or says that it could not.
+
+#include <QString>
+#include <functional>
+
+namespace vb {
+
+// Supplies length bytes of the new content from offset into to; false with
+// errno set where it cannot.
+using ContentSource = std::function<bool(qint64 offset, char* to, qint64 length)>;
+
+// Gives the regular file open for writing as fd the size bytes of source as its
+// whole content. The room past its old end is reserved first (a failure to
+// reserve it, a full disk or the file-size limit, cuts the file back to its old
+// length and changes nothing); it is then overwritten from the start without
+// being cut, each old byte read through oldContent before it is overwritten and
+// kept; it reaches the disk, and only then is it cut to its new length. A
+// failure before that cut puts the kept bytes and the old length back. False
+// with error set when the new content is not all there: the reason alone where
+// the old content is back, or the reason and "the file may be damaged" where it
+// could not be put back. Memory: the bytes overwritten, at most size.
+bool rewriteInPlace(int fd, int oldContent, qint64 size, const ContentSource& source, QString& error);
+
+} // namespace vb

@@ -1,0 +1,113 @@
+#pragma once
+// The one way the program saves a file the user chose, used as QSaveFile is
+// used: open(), write(), commit(), errorString(). The new content takes the name
+// only once it is whole; the file keeps what it had (owner, group, permissions,
+// ACL, extended attributes, other hard links); links are followed only where the
+// kernel follows them; and nobody else can read the content before it is done.
+
+#include "platform/filemetadata.h"
+
+#include <QByteArrayList>
+#include <QIODevice>
+#include <QString>
+#include <memory>
+#include <sys/stat.h>
+
+namespace vb {
+
+class SaveFile : public QIODevice {
+public:
+    // What commit() does with a file that has the name by then.
+    enum class Taken {
+        Replace,  // the new file takes its place (a save)
+        Keep,     // it stays, and commit() fails with nameTaken() (a picture under a free name)
+    };
+
+    explicit SaveFile(const QString& name, Taken taken = Taken::Replace);
+    // Gives up a save that was not committed: nothing of it stays.
+    ~SaveFile() override;
+
+    QString fileName() const { return name_; }
+
+    // Write-only. Finds the file the name stands for, following links (a whole
+    // chain) only where the kernel would follow them for a write, and chooses how
+    // the content will reach it:
+    // - a FIFO or device is written to as the content comes, never replaced;
+    // - otherwise a temporary beside the file, that only the user may read or
+    //   write, takes the content, and commit() renames it over the old file.
+    //   It is given the old file's owner, group and extended attributes now, and
+    //   its permissions and ACL once whole. Where that cannot be done (another
+    //   hard link, another user's file, a group the user is not in), or the
+    //   folder takes no new file, commit() writes the content over the old file
+    //   where it stands (see rewriteInPlace()), which needs the old content to be
+    //   readable.
+    // A FIFO or regular file of another user in a shared sticky folder (such as
+    // /tmp) is refused where the kernel refuses a direct write to it
+    // (fs.protected_fifos, fs.protected_regular). False with errorString() set
+    // when the file cannot be saved.
+    bool open(OpenMode mode) override;
+
+    // Gives up the save, as the destructor does.
+    void close() override;
+
+    // The content reaches the disk and the file, in one step where it is
+    // replaced; afterwards the name must hold what was written, else the file
+    // was changed by someone else meanwhile and that is told. Closes the device,
+    // except where a Taken::Keep save found its name taken: then setFileName()
+    // may give another name in the same folder and commit() try again.
+    bool commit();
+    bool nameTaken() const { return nameTaken_; }
+    void setFileName(const QString& name);
+
+    // As QIODevice::write(); where the content is written in place at commit(),
+    // the bytes are kept shared with the caller rather than copied.
+    using QIODevice::write;
+    qint64 write(const QByteArray& bytes);
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    enum class Way { Replace, InPlace, Stream };
+
+    bool findFile(QString& error);
+    bool findFolder(const QByteArray& path, QString& error);
+    bool chooseWay(QString& error);
+    bool writeInPlace(QString& error);
+    int createTemporary();
+    void removeTemporary();
+    bool useOldContent(QString& error);
+    bool finishTemporary(QString& error);
+    bool holdsTemporary(const QByteArray& name) const;
+    int publishUnderFreeName();
+    int moveOverReservedName();
+    void discard();
+    void fail(const QString& error);
+
+    QString name_;
+    Taken taken_;
+    Way way_ = Way::Replace;
+    int targetFd_ = -1;  // the chosen file, when it exists
+    struct stat target_ {};
+    int oldContentFd_ = -1;  // the chosen file, open for reading, when written in place
+    std::unique_ptr<FileMetadata> kept_;  // what the chosen file keeps where it is replaced
+    int dirFd_ = -1;  // the folder the file is (or will be) in
+    QByteArray dirPath_;
+    QByteArray fileName_;  // the file's name there
+    int tempFd_ = -1;
+    struct stat temp_ {};
+    QByteArray tempName_;
+    QByteArrayList pending_;  // the content, where it is written in place
+    qint64 pendingSize_ = 0;
+    bool failed_ = false;
+    bool nameTaken_ = false;
+};
+
+// Saves bytes as the whole file at path through a SaveFile; false with error
+// (when given) saying why.
+bool saveBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+} // namespace vb

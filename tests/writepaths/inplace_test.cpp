@@ -1,0 +1,231 @@
+// Writing in place, where the folder takes no new file: whatever fails, the file
+// keeps its old bytes, or the user is told that it may be damaged; never is it
+// left cut under a plain "disk full". Saved by Owner, whose file lies in a
+// folder of root's that Owner may not add to.
+#include "writepaths.h"
+
+#include "platform/fileio.h"
+#include "platform/processsetup.h"
+#include "support/child_process.h"
+#include "support/syscall_filter.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class InPlace : public WritePaths {
+protected:
+    // A folder Owner may not add to, holding Owner's file r<extension> with old
+    // bytes and mode.
+    QString closedFolderWith(const QString& closed, const char* extension, const QByteArray& old, mode_t mode) {
+        setMode(closed, 0755);
+        const QString file = closed + QStringLiteral("/r") + QLatin1String(extension);
+        writeRaw(file, old);
+        setOwner(file, Owner, Private);
+        setMode(file, mode);
+        setMode(closed, 0555);
+        return file;
+    }
+    // Saves kind to file as Owner in a child, after prepare has run there as
+    // Owner: 0, with what the user was told in told; 10 and more where the child
+    // could not be set up.
+    int saveAsOwner(Kind kind, const QString& file, const std::function<bool()>& prepare, bool& saved,
+                    QString& told) {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0)
+            return 12;
+        const int code = runInChild([&] {
+            ::close(pipeEnds[0]);
+            if (!becomeUser(Owner, Private))
+                return 10;
+            vb::prepareProcess();
+            if (!prepare())
+                return 11;
+            QString what;
+            const bool ok = save(kind, file, what);
+            const QByteArray report = (ok ? "1" : "0") + what.toUtf8();
+            return ::write(pipeEnds[1], report.constData(), size_t(report.size())) == report.size() ? 0 : 13;
+        });
+        ::close(pipeEnds[1]);
+        QByteArray report;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            report.append(buffer, n);
+        ::close(pipeEnds[0]);
+        saved = report.startsWith('1');
+        told = QString::fromUtf8(report.mid(1));
+        return code;
+    }
+};
+
+bool failSyncing() {
+    return SyscallFilter().fail(__NR_fsync, EIO).fail(__NR_fdatasync, EIO).install();
+}
+
+} // namespace
+
+// Each failure a write in place can meet, for every kind of save over an old
+// file that is longer than the new content (so none needs more room).
+TEST_F(InPlace, AFailureKeepsTheOldBytesOrTellsOfTheDamage) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the save as another user, whom the folder's permissions bind";
+    fillReport(1000);  // each kind's content far over 8 KiB
+    const QByteArray old(100000, 'o');
+    enum class Told { Plain, Damaged };
+    const struct {
+        const char* label;
+        mode_t mode;
+        std::function<bool()> prepare;
+        Told told;
+    } rows[] = {
+        {"the file-size limit below the old file's size", 0644, [] { limitFileSize(8192); return true; }, Told::Plain},
+        {"a file the user may write but not read", 0200, [] { return true; }, Told::Plain},
+        {"a disk that fails to sync", 0644, failSyncing, Told::Damaged},
+    };
+    if (!SyscallFilter::available())
+        GTEST_SKIP() << "no system call filter for this processor architecture";
+    const QString closed = folder(QStringLiteral("closed"));
+    for (const auto& k : Kinds) {
+        for (const auto& r : rows) {
+            const std::string row = std::string(k.label) + ", " + r.label;
+            const QString file = closedFolderWith(closed, k.extension, old, r.mode);
+            const ino_t inode = inodeOf(file);
+            bool saved = true;
+            QString told;
+            EXPECT_EQ(saveAsOwner(k.kind, file, r.prepare, saved, told), 0) << row;
+            EXPECT_FALSE(saved) << row;
+            const bool damageTold = told.contains(QStringLiteral("may be damaged"));
+            if (r.told == Told::Plain) {
+                EXPECT_FALSE(told.isEmpty()) << row;
+                EXPECT_FALSE(damageTold) << row << ": " << told.toStdString();
+                EXPECT_TRUE(contents(file) == old) << row << ": " << contents(file).size() << " bytes left";
+            } else {
+                EXPECT_TRUE(damageTold) << row << ": " << told.toStdString();
+            }
+            EXPECT_EQ(inodeOf(file), inode) << row;
+            EXPECT_EQ(entries(closed), QFileInfo(file).fileName().toStdString()) << row;
+            setMode(closed, 0755);
+            QFile::remove(file);
+        }
+    }
+}
+
+namespace {
+
+// A file system of a few MiB in memory (tmpfs), mounted on folder and unmounted
+// as it goes.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const QString& folder, const char* size) : folder_(QFile::encodeName(folder)) {
+        const QByteArray options = QByteArray("size=") + size + ",mode=0755";
+        if (::mount("tmpfs", folder_.constData(), "tmpfs", 0, options.constData()) == 0)
+            mounted_ = true;
+        else
+            why_ = std::string("a tmpfs cannot be mounted here: ") + std::strerror(errno);
+    }
+    ~SmallFileSystem() {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    const std::string& why() const { return why_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+// Another program that fills the file system at folder and keeps it full,
+// taking any room that comes free, until it is stopped.
+class Filler {
+public:
+    explicit Filler(const QString& folder) {
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/filler"));
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::alarm(120);
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            static char block[4096];
+            for (;;) {
+                if (::write(fd, block, sizeof block) < 0)
+                    ::usleep(100);
+            }
+        }
+        // Full: no block left.
+        for (int wait = 0; wait < 2000; ++wait) {
+            struct statvfs fs {};
+            if (::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && fs.f_bavail == 0)
+                break;
+            ::usleep(1000);
+        }
+    }
+    ~Filler() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+} // namespace
+
+// On a small file system that another program fills while the save runs, the
+// save takes no room it has not reserved first: content no longer than the old
+// file is written whole; longer content is refused with the old bytes kept.
+TEST_F(InPlace, AFileSystemFilledMeanwhileNeverCutsTheFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to mount a file system and run the save as another user";
+    const QString closed = folder(QStringLiteral("small"));
+    SmallFileSystem small(closed, "4m");
+    if (!small.mounted())
+        GTEST_SKIP() << small.why();
+    const QByteArray old(1000000, 'o');
+    const struct {
+        const char* label;
+        int lines;
+        bool written;
+    } rows[] = {{"shorter content", 1000, true}, {"content longer than the old file", 40000, false}};
+    for (const auto& k : Kinds) {
+        for (const auto& r : rows) {
+            if (!r.written && k.kind != Kind::Record)
+                continue;  // only a record of 40000 lines is built in moments
+            const std::string row = std::string(k.label) + ", " + r.label;
+            fillReport(r.lines);
+            if (k.kind == Kind::Record) {
+                ASSERT_EQ(record::encode(recordFields).size() > old.size(), !r.written) << row;
+            }
+            const QString file = closedFolderWith(closed, k.extension, old, 0644);
+            bool saved = false;
+            QString told;
+            {
+                const Filler filler(closed);
+                EXPECT_EQ(saveAsOwner(k.kind, file, [] { return true; }, saved, told), 0) << row;
+            }
+            const QByteArray now = contents(file);
+            if (r.written) {
+                EXPECT_TRUE(saved) << row << ": " << told.toStdString();
+                EXPECT_TRUE(isNew(k.kind, now)) << row << ": " << now.size() << " bytes";
+            } else {
+                EXPECT_FALSE(saved) << row;
+                EXPECT_EQ(told.toStdString(), vb::systemError(ENOSPC).toStdString()) << row;
+                EXPECT_TRUE(now == old) << row << ": " << now.size() << " bytes left";
+            }
+            setMode(closed, 0755);
+            QFile::remove(file);
+            QFile::remove(closed + QStringLiteral("/filler"));
+        }
+    }
+}

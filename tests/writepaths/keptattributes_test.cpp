@@ -1,0 +1,206 @@
+// A save over a file keeps what the file had: its owner, group, permission bits,
+// ACL, extended attributes and other hard links; and a new file gets what a
+// direct creation gives it. Saved by the users of a project: Owner and
+// Colleague share the group Project; Owner's own group is Private.
+#include "writepaths.h"
+
+#include "support/child_process.h"
+
+#include <acl/libacl.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/acl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The file's access ACL as text ("user::rw-\nuser:64202:rw-\n…"), or "" where
+// it has only its mode bits.
+std::string aclOf(const QString& path) {
+    const acl_t acl = acl_get_file(QFile::encodeName(path).constData(), ACL_TYPE_ACCESS);
+    if (!acl)
+        return "<unreadable>";
+    std::string text;
+    if (acl_equiv_mode(acl, nullptr) == 1) {
+        char* t = acl_to_any_text(acl, nullptr, '\n', TEXT_NUMERIC_IDS);
+        text = t ? t : "<unreadable>";
+        acl_free(t);
+    }
+    acl_free(acl);
+    return text;
+}
+
+// Sets an ACL from text ("u::rw-,u:64202:rw-,…") of type on path; false where
+// the file system takes none.
+bool setAcl(const QString& path, const char* text, acl_type_t type = ACL_TYPE_ACCESS) {
+    const acl_t acl = acl_from_text(text);
+    const bool ok = acl && acl_set_file(QFile::encodeName(path).constData(), type, acl) == 0;
+    if (acl)
+        acl_free(acl);
+    return ok;
+}
+
+QByteArray attributeOf(const QString& path, const char* name) {
+    char value[256];
+    const ssize_t n = ::lgetxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
+    return n >= 0 ? QByteArray(value, n) : QByteArray("<none>");
+}
+
+nlink_t linksOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_nlink : 0;
+}
+
+struct Saver {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+const Saver AsOwner{Owner, Private, {Project}};
+const Saver AsColleague{Colleague, Colleague, {Project}};
+const Saver AsRoot{0, 0, {}};
+
+// Where some rows could not run, the test is reported as skipped with why (once
+// the others have run).
+void skipRowsNotRun(const std::vector<std::string>& skipped) {
+    if (skipped.empty())
+        return;
+    std::string why;
+    for (const std::string& row : skipped)
+        why += row + "; ";
+    GTEST_SKIP() << why;
+}
+
+class KeptAttributes : public WritePaths {
+protected:
+    // A project folder: root's, of the group Project, setgid, open to its members.
+    QString projectFolder() {
+        const QString shared = folder(QStringLiteral("project"));
+        setOwner(shared, 0, Project);
+        setMode(shared, 02775);
+        return shared;
+    }
+};
+
+const QByteArray ProjectAcl = "u::rw-,u:64202:rw-,g::---,m::rw-,o::---";
+
+} // namespace
+
+TEST_F(KeptAttributes, ASavedFileKeepsItsOwnerGroupModeAclAttributesAndLinks) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files to other users and run the save as them";
+    const struct Row {
+        const char* label;
+        Saver saver;
+        uid_t uid;
+        gid_t gid;
+        mode_t mode;
+        const char* acl;        // set on the file first
+        const char* attribute;  // user.origin, set on the file first
+        bool secondLink;
+    } rows[] = {
+        {"Owner's file of Owner's own group in a setgid project folder", AsOwner, Owner, Private, 0640, nullptr,
+         nullptr, false},
+        {"an ACL entry for Colleague and none for the group", AsOwner, Owner, Project, 0660, ProjectAcl.constData(),
+         nullptr, false},
+        {"Owner's file saved by Colleague", AsColleague, Owner, Project, 0660, nullptr, nullptr, false},
+        {"Owner's file saved by root", AsRoot, Owner, Private, 0640, nullptr, nullptr, false},
+        {"a second hard link", AsOwner, Owner, Private, 0644, nullptr, nullptr, true},
+        {"an extended attribute", AsOwner, Owner, Private, 0644, nullptr, "kept", false},
+    };
+    std::vector<std::string> skipped;
+    for (const auto& k : Kinds) {
+        for (const Row& r : rows) {
+            const std::string row = std::string(k.label) + ", " + r.label;
+            const QString shared = projectFolder();
+            const QString file = shared + QStringLiteral("/r") + QLatin1String(k.extension);
+            const QString second = shared + QStringLiteral("/second");
+            writeRaw(file, "old");
+            setOwner(file, r.uid, r.gid);
+            setMode(file, r.mode);
+            if ((r.acl && !setAcl(file, r.acl)) ||
+                (r.attribute && ::setxattr(QFile::encodeName(file).constData(), "user.origin", r.attribute,
+                                           std::strlen(r.attribute), 0) != 0)) {
+                skipped.push_back(row + ": the temporary folder's file system keeps no " + (r.acl ? "ACL" : "user attribute") +
+                               " (" + std::strerror(errno) + ")");
+                ASSERT_TRUE(QDir(shared).removeRecursively());
+                continue;
+            }
+            if (r.secondLink) {
+                ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(second).constData()), 0);
+            }
+            const std::string acl = aclOf(file);
+            const QByteArray attribute = attributeOf(file, "user.origin");
+
+            const int code = runInChild([&] {
+                if (!becomeUser(r.saver.uid, r.saver.gid, r.saver.groups))
+                    return 10;
+                QString told;
+                return save(k.kind, file, told) && told.isEmpty() ? 0 : 1;
+            });
+            EXPECT_EQ(code, 0) << row;
+            EXPECT_TRUE(isNew(k.kind, contents(file))) << row;
+            EXPECT_EQ(ownerOf(file), r.uid) << row;
+            EXPECT_EQ(groupOf(file), r.gid) << row;
+            EXPECT_EQ(modeOf(file) & 07777, r.mode) << row;
+            EXPECT_EQ(aclOf(file), acl) << row;
+            EXPECT_EQ(attributeOf(file, "user.origin"), attribute) << row;
+            EXPECT_EQ(linksOf(file), r.secondLink ? 2u : 1u) << row;
+            if (r.secondLink) {
+                EXPECT_EQ(inodeOf(second), inodeOf(file)) << row;
+            }
+            ASSERT_TRUE(QDir(shared).removeRecursively());
+        }
+    }
+    skipRowsNotRun(skipped);
+}
+
+// A new file saved into a folder with a default ACL gets the permissions and the
+// ACL that a file the user creates there directly gets (mode 0666 through the
+// folder's ACL, not the umask); in a folder without one, 0666 less the umask.
+TEST_F(KeptAttributes, ANewFileGetsWhatADirectCreationGives) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the save as another user";
+    const struct {
+        const char* label;
+        const char* defaultAcl;
+    } rows[] = {
+        {"a folder with a default ACL for the project", "u::rwx,g::r-x,g:64210:rwx,m::rwx,o::r-x"},
+        {"a folder without a default ACL", nullptr},
+    };
+    std::vector<std::string> skipped;
+    for (const auto& k : Kinds) {
+        for (const auto& r : rows) {
+            const std::string row = std::string(k.label) + ", " + r.label;
+            const QString shared = projectFolder();
+            if (r.defaultAcl && !setAcl(shared, r.defaultAcl, ACL_TYPE_DEFAULT)) {
+                skipped.push_back(row + ": the temporary folder's file system keeps no ACL (" + std::strerror(errno) + ")");
+                ASSERT_TRUE(QDir(shared).removeRecursively());
+                continue;
+            }
+            const QString file = shared + QStringLiteral("/r") + QLatin1String(k.extension);
+            const QString direct = shared + QStringLiteral("/direct");
+            const int code = runInChild([&] {
+                if (!becomeUser(Owner, Private, {Project}))
+                    return 10;
+                ::umask(022);
+                const int fd = ::open(QFile::encodeName(direct).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                if (fd < 0)
+                    return 11;
+                ::close(fd);
+                QString told;
+                return save(k.kind, file, told) && told.isEmpty() ? 0 : 1;
+            });
+            EXPECT_EQ(code, 0) << row;
+            EXPECT_TRUE(isNew(k.kind, contents(file))) << row;
+            EXPECT_EQ(modeOf(file) & 07777, modeOf(direct) & 07777) << row;
+            EXPECT_EQ(aclOf(file), aclOf(direct)) << row;
+            EXPECT_EQ(groupOf(file), Project) << row;
+            ASSERT_TRUE(QDir(shared).removeRecursively());
+        }
+    }
+    skipRowsNotRun(skipped);
+}
