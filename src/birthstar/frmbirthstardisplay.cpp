@@ -156,6 +156,7 @@ frmBirthStarDisplay::frmBirthStarDisplay() {
             box = t;
         }
         box->setObjectName(v.box);
+        box->setAccessibleName(v.heading.trimmed());  // its heading, without the caption's last blank
         auto* heading = new QLabel(v.heading, parent);
         heading->setObjectName(v.label);
         heading->setTextFormat(Qt::PlainText);

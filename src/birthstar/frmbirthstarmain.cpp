@@ -82,6 +82,11 @@ frmBirthStarMain::frmBirthStarMain() {
     grid->addWidget(cboMM, 2, 2);
     grid->addWidget(cboSS, 2, 3);
     grid->addWidget(plainLabel(QStringLiteral("HH:MM:SS"), central), 3, 1);
+    const std::pair<QComboBox*, const char*> listNames[] = {
+        {cboMonth, "Month of birth"}, {cboDate, "Day of birth"},     {cboYear, "Year of birth"},
+        {cboHH, "Hour of birth"},     {cboMM, "Minute of birth"}, {cboSS, "Second of birth"}};
+    for (const auto& [list, name] : listNames)
+        list->setAccessibleName(QString::fromLatin1(name));
 
     // Longitude and latitude frames: three digit boxes and a side each.
     auto coordinateFrame = [&](const QString& frameName, const QString& caption, const QString& prefix,
@@ -92,8 +97,10 @@ frmBirthStarMain::frmBirthStarMain() {
         auto* g = new QGridLayout(frame);
         const QString parts[3] = {QStringLiteral("D"), QStringLiteral("M"), QStringLiteral("S")};
         const QString captions[3] = {QStringLiteral("Deg"), QStringLiteral("Min"), QStringLiteral("Sec")};
+        const QString units[3] = {QStringLiteral("degrees"), QStringLiteral("minutes"), QStringLiteral("seconds")};
         for (int i = 0; i < 3; ++i) {
             boxes[i] = textBox(frame, prefix + parts[i]);
+            boxes[i]->setAccessibleName(caption + QLatin1Char(' ') + units[i]);
             g->addWidget(plainLabel(captions[i], frame, boxes[i]), 0, i);
             g->addWidget(boxes[i], 1, i);
             vb::onKeyPress(boxes[i], [this](int& k) { digitsOnly(k); });

@@ -95,6 +95,7 @@ frmBirthStarSave::frmBirthStarSave() {
     RTB->setFont(font);
     RTB->document()->setDefaultFont(font);
     RTB->setCopyGuard(true);
+    RTB->setAccessibleName(QStringLiteral("Birth Star report"));
     column->addWidget(RTB, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -124,6 +125,7 @@ frmBirthStarSave::frmBirthStarSave() {
     link(QStringLiteral("Label14"), birthstar::texts::reportSlogan());
 
     column->addWidget(shell::makeOfferFrame(central, true, false, QStringLiteral("color: blue;")).frame);
+    setDialogKeys();
     resize(640, 560);
 }
 

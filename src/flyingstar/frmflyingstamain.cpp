@@ -49,6 +49,16 @@ frmFlyingStaMain::frmFlyingStaMain() {
     nameRow->addWidget(txtFirstName, 1);
     column->addLayout(nameRow);
     vb::onKeyPress(txtFirstName, [this](int& key) { txtFirstName_KeyPress(key); });
+    // Pasted and dropped text is turned as typed text is.
+    vb::onInsertedText(
+        txtFirstName,
+        [this](const QString& inserted) {
+            return vb::insertedAsTyped(inserted, [this](int code) {
+                txtFirstName_KeyPress(code);
+                return code;
+            });
+        },
+        nullptr);
     vb::dropControlCharacters(txtFirstName);
 
     auto* yearFrame = new QGroupBox(QStringLiteral("Input the Year when your house was built"), central);
@@ -57,6 +67,9 @@ frmFlyingStaMain::frmFlyingStaMain() {
     cboDate = vb::makePickList(yearFrame, QStringLiteral("cboDate"), {});
     cboMonth = vb::makePickList(yearFrame, QStringLiteral("cboMonth"), {});
     cboYear = vb::makePickList(yearFrame, QStringLiteral("cboYear"), {});
+    cboDate->setAccessibleName(QStringLiteral("Day the house was built"));
+    cboMonth->setAccessibleName(QStringLiteral("Month the house was built"));
+    cboYear->setAccessibleName(QStringLiteral("Year the house was built"));
     dateRow->addWidget(cboDate);
     dateRow->addWidget(cboMonth);
     dateRow->addWidget(cboYear);
@@ -69,6 +82,8 @@ frmFlyingStaMain::frmFlyingStaMain() {
     cboRangeOfDegree = vb::makePickList(sectorFrame, QStringLiteral("cboRangeOfDegree"), {});
     cmdNext = new QPushButton(QStringLiteral("Plot Flying Star &Chart "), sectorFrame);
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext->setAccessibleName(QStringLiteral("Plot Flying Star Chart"));  // without the caption's last blank
+    cboRangeOfDegree->setAccessibleName(QStringLiteral("Range of degree the house faces"));
     sectorRow->addWidget(cboRangeOfDegree, 1);
     sectorRow->addWidget(cmdNext);
     sectorColumn->addLayout(sectorRow);

@@ -47,6 +47,7 @@ frmFlyingStaSave::frmFlyingStaSave() {
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setFont(ui::verdana(9.75));
     RTB->setCopyGuard(true);
+    RTB->setAccessibleName(QStringLiteral("Flying Star report"));
     column->addWidget(RTB, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -62,6 +63,7 @@ frmFlyingStaSave::frmFlyingStaSave() {
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
 
+    setDialogKeys();
     resize(620, 520);
 }
 

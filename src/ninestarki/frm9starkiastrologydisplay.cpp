@@ -117,6 +117,7 @@ frm9StarKiAstrologyDisplay::frm9StarKiAstrologyDisplay() {
     gridSide->addStretch();
     chartRow->addLayout(gridSide);
     RTBLoshu = guardedBox(picLoShuSquare, QStringLiteral("RTBLoshu"));
+    RTBLoshu->setAccessibleName(QStringLiteral("Nine Star Ki numbers"));
     chartRow->addWidget(RTBLoshu, 1);
     panels_->addWidget(picLoShuSquare);
 
@@ -189,6 +190,7 @@ frm9StarKiAstrologyDisplay::frm9StarKiAstrologyDisplay() {
     picRelationship->setObjectName(QStringLiteral("picRelationship"));
     auto* relationColumn = new QVBoxLayout(picRelationship);
     RTB = guardedBox(picRelationship, QStringLiteral("RTB"));
+    RTB->setAccessibleName(QStringLiteral("Nine Star Ki relationship analysis"));
     relationColumn->addWidget(RTB);
     panels_->addWidget(picRelationship);
 

@@ -43,6 +43,7 @@ frm9StarKiAstrologySave::frm9StarKiAstrologySave() {
     auto* stack = new QStackedLayout(boxes);
     RTB = reportBox(boxes, QStringLiteral("RTB"));
     RTB->setCopyGuard(true);
+    RTB->setAccessibleName(QStringLiteral("Nine Star Ki report"));
     RTB1 = reportBox(boxes, QStringLiteral("RTB1"));
     stack->addWidget(RTB);
     stack->addWidget(RTB1);
@@ -71,6 +72,7 @@ frm9StarKiAstrologySave::frm9StarKiAstrologySave() {
         l->setStyleSheet(QStringLiteral("color: maroon;"));
         column->addWidget(l);
     }
+    setDialogKeys();
     resize(640, 560);
 }
 

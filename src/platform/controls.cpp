@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTextEdit>
@@ -75,6 +76,34 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void ClickLabel::setKeyboardPress(bool on) {
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (press && (focusPolicy() & Qt::TabFocus) && !event->isAutoRepeat() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus() || !(focusPolicy() & Qt::TabFocus))
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(2, 2, -2, -2);
+    option.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 namespace {
@@ -269,6 +298,19 @@ void onKeyPress(QWidget* widget, KeyPressHandler handler) {
 
 void onInsertedText(QLineEdit* box, InsertFilter filter, std::function<void()> onRefused) {
     new InsertionGuard(box, std::move(filter), std::move(onRefused));
+}
+
+InsertVerdict insertedAsTyped(const QString& inserted, const std::function<int(int code)>& typed) {
+    InsertVerdict verdict{QString(), false};
+    verdict.text->reserve(inserted.size());
+    for (QChar ch : inserted) {
+        const int code = typed(ch.unicode());
+        if (code == 0)
+            verdict.refused = true;
+        else
+            verdict.text->append(QChar(code));
+    }
+    return verdict;
 }
 
 void refuseNonDigitInsertions(QLineEdit* box, std::function<void()> onRefused) {

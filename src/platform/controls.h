@@ -58,10 +58,16 @@ public:
     explicit ClickLabel(const QString& text = QString(), QWidget* parent = nullptr);
     // Shows a pointing hand and reports clicks.
     void setLinkStyle(bool on);
+    // Takes the keyboard as a button does: reached with Tab, clicked with Return, Enter or
+    // Space, and framed while the keyboard has put the focus on it. Screen readers see a
+    // button named by its accessible name.
+    void setKeyboardPress(bool on);
 signals:
     void clicked();
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A group box whose bold title is drawn in titleColour, looking as the style sheet
@@ -100,6 +106,10 @@ using InsertFilter = std::function<InsertVerdict(const QString& inserted)>;
 // it is. After the box has been corrected, onRefused runs when the verdict
 // refused something (it shows the box's message).
 void onInsertedText(QLineEdit* box, InsertFilter filter, std::function<void()> onRefused);
+
+// The verdict on inserted text judged character by character as if typed: typed gives the
+// code a typed character becomes, as a KeyPress handler leaves it; 0 refuses it.
+InsertVerdict insertedAsTyped(const QString& inserted, const std::function<int(int code)>& typed);
 
 // A digits-only box: an insertion that holds anything but 0 to 9 is refused whole.
 void refuseNonDigitInsertions(QLineEdit* box, std::function<void()> onRefused);

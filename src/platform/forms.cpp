@@ -1,11 +1,14 @@
 #include "platform/forms.h"
+#include "platform/accessibility.h"
 #include "platform/services.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -142,7 +145,9 @@ QRect placeWindowFrame(QSize frameSize, const QRect& opener, const QRect& availa
     return r;
 }
 
-Form::Form(QWidget* parent) : QMainWindow(parent) {}
+Form::Form(QWidget* parent) : QMainWindow(parent) {
+    installAccessibility();
+}
 
 Form::~Form() {
     auto& r = registry();
@@ -183,6 +188,31 @@ void Form::Hide() {
 
 void Form::Unload() {
     Forms::unload(this);
+}
+
+void Form::setDialogKeys(QAbstractButton* ok) {
+    dialogKeys_ = true;
+    ok_ = ok;
+    if (auto* button = qobject_cast<QPushButton*>(ok))
+        button->setDefault(true);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    // Keys the control with the focus left alone, as a dialog takes them.
+    if (dialogKeys_ && event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (dialogKeys_ && enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QAbstractButton* focused = qobject_cast<QPushButton*>(focusWidget());
+        QAbstractButton* target = focused ? focused : ok_.data();
+        if (target && target->isVisible() && target->isEnabled()) {
+            target->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -5,10 +5,12 @@
 // not be made smaller than the size that holds its controls at their design size.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <typeindex>
 #include <vector>
 
+class QAbstractButton;
 class QScreen;
 
 namespace vb {
@@ -25,6 +27,10 @@ public:
     void ShowModal(QWidget* owner);
     void Hide();
     void Unload();        // same as Forms::unload(this)
+
+    // The keys of a dialog: Escape does what the close box does; Return and Enter press the
+    // button that has the focus, else ok (where given, while it is shown and enabled).
+    void setDialogKeys(QAbstractButton* ok = nullptr);
 
     bool isUnloading() const { return unloading_; }
     bool isModalRunning() const { return modal_; }
@@ -46,6 +52,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class Forms;
@@ -66,6 +73,8 @@ private:
     bool settling_ = false;       // just shown: a growth keeps it centred
     bool placing_ = false;        // placeOnScreen is moving or resizing it
     QSize designSize_;
+    bool dialogKeys_ = false;
+    QPointer<QAbstractButton> ok_;
 };
 
 // Where a window whose outer (frame) size is frameSize goes: centred over opener

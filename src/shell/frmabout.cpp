@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 frmAbout::frmAbout() {
@@ -64,12 +63,9 @@ frmAbout::frmAbout() {
 
     auto* ok = new QPushButton(QStringLiteral("OK"), central);
     ok->setObjectName(QStringLiteral("cmdOk"));
-    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     column->addWidget(ok, 0, Qt::AlignRight);
-    // Escape closes it, as it closes a dialog.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { cmdOk_Click(); });
+    setDialogKeys(ok);
     resize(480, 280);
 }
 

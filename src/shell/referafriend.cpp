@@ -104,23 +104,30 @@ void refuseSpaces(QLineEdit* box) {
 ReferAFriendFrame::ReferAFriendFrame(QWidget* parent) : QGroupBox(QStringLiteral("Refer A Friend"), parent) {
     setObjectName(QStringLiteral("Frame2"));
     auto* column = new QVBoxLayout(this);
-    auto line = [&](const QString& name, const QString& placeholder) {
+    // Each box is named for what it takes: its placeholder is its text, which a screen
+    // reader reads as its value.
+    auto line = [&](const QString& name, const QString& placeholder, const QString& readAs) {
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
+        e->setAccessibleName(readAs);
         placeholderBehaviour(e, placeholder);
         column->addWidget(e);
         return e;
     };
-    txtName = line(QStringLiteral("txtName"), QStringLiteral("Your Name"));
-    txtEmail = line(QStringLiteral("txtEmail"), QStringLiteral("Your Email Address"));
+    txtName = line(QStringLiteral("txtName"), QStringLiteral("Your Name"), QStringLiteral("Refer a friend: your name"));
+    txtEmail = line(QStringLiteral("txtEmail"), QStringLiteral("Your Email Address"),
+                    QStringLiteral("Refer a friend: your e-mail address"));
     txtMessage = new QPlainTextEdit(this);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setAccessibleName(QStringLiteral("Refer a friend: your message"));
     txtMessage->setTabChangesFocus(true);
     txtMessage->setMaximumHeight(70);
     placeholderBehaviour(txtMessage, QStringLiteral("Your Message"));
     column->addWidget(txtMessage);
-    txtFriendName = line(QStringLiteral("txtFriendName"), QStringLiteral("Friend's Name"));
-    txtFriendEmail = line(QStringLiteral("txtFriendEmail"), QStringLiteral("Friend's Email Address"));
+    txtFriendName = line(QStringLiteral("txtFriendName"), QStringLiteral("Friend's Name"),
+                         QStringLiteral("Refer a friend: your friend's name"));
+    txtFriendEmail = line(QStringLiteral("txtFriendEmail"), QStringLiteral("Friend's Email Address"),
+                          QStringLiteral("Refer a friend: your friend's e-mail address"));
     refuseSpaces(txtEmail);
     refuseSpaces(txtFriendEmail);
     cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), this);

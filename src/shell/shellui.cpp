@@ -110,7 +110,7 @@ QString shownSiteAddress(const QLabel& label) {
 void setSiteCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     auto written = [](QString text) {
-        return text.remove(WordJoiner).remove(ZeroWidthSpace).replace(QChar::LineSeparator, QLatin1Char(' '));
+        return text.remove(WordJoiner).remove(ZeroWidthSpace).simplified();
     };
     label->setAccessibleName(written(caption));
     if (!label->accessibleDescription().isEmpty())

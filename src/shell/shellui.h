@@ -48,7 +48,8 @@ QString shownSiteAddress(const QFont& font, qreal room);
 QString shownSiteAddress(const QLabel& label);
 // Sets the caption of a label that shows the site's address as shownSiteAddress() gives
 // it. Its accessible name is the caption as written, without the word joiners (which
-// speech reads letter by letter) and break marks; so is its description, where it has one.
+// speech reads letter by letter) and break marks, and with each run of blanks and line
+// breaks as one space; so is its description, where it has one.
 void setSiteCaption(QLabel* label, const QString& caption);
 
 // Captions of the promotional labels.

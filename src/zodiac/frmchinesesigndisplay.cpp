@@ -74,6 +74,7 @@ frmChineseSignDisplay::frmChineseSignDisplay() {
     txtChineseElement->setReadOnly(true);
     txtChineseElement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtChineseElement->setTabChangesFocus(true);
+    txtChineseElement->setAccessibleName(QStringLiteral("About your Chinese element"));
     details->addWidget(txtChineseElement, 5, 0, 1, 2);
     top->addWidget(fraStarUserDetails, 2);
 

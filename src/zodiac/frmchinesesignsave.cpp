@@ -12,7 +12,7 @@
 frmChineseSignSave::frmChineseSignSave() {
     setObjectName(QStringLiteral("frmChineseSignSave"));
     setWindowIcon(shell::programWindowIcon());
-    const zodiac::ReportControls c = zodiac::buildReportWindow(this, QStringLiteral("Label1"));
+    const zodiac::ReportControls c = zodiac::buildReportWindow(this, QStringLiteral("Label1"), QStringLiteral("Chinese sign report"));
     RTB = c.box;
     cmdSave = c.save;
     cmdPrint = c.print;

@@ -78,6 +78,8 @@ frmChineseZodiacAndStarSignsMain::frmChineseZodiacAndStarSignsMain() {
     cboMonth = vb::makePickList(fraDetails, QStringLiteral("cboMonth"), {});
     cboYear = vb::makePickList(fraDetails, QStringLiteral("cboYear"), {});
     Label2->setBuddy(cboDate);
+    cboMonth->setAccessibleName(QStringLiteral("Birth Month"));
+    cboYear->setAccessibleName(QStringLiteral("Birth Year"));
     grid->addWidget(Label2, 2, 0);
     grid->addWidget(cboDate, 2, 1);
     grid->addWidget(cboMonth, 2, 2);

@@ -11,7 +11,7 @@
 frmStarSignSave::frmStarSignSave() {
     setObjectName(QStringLiteral("frmStarSignSave"));
     setWindowIcon(shell::programWindowIcon());
-    const zodiac::ReportControls c = zodiac::buildReportWindow(this, QStringLiteral("Label3"));
+    const zodiac::ReportControls c = zodiac::buildReportWindow(this, QStringLiteral("Label3"), QStringLiteral("Star sign report"));
     RTB = c.box;
     cmdSave = c.save;
     cmdPrint = c.print;

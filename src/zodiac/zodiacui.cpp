@@ -4,6 +4,7 @@
 
 #include "common/recordfile.h"
 #include "platform/controls.h"
+#include "platform/forms.h"
 #include "platform/richtextbox.h"
 #include "platform/services.h"
 #include "shell/modhelp.h"
@@ -111,7 +112,7 @@ vb::RichTextBox* makeReportBox(QWidget* parent) {
     return box;
 }
 
-ReportControls buildReportWindow(QWidget* window, const QString& firstHomeLabel) {
+ReportControls buildReportWindow(vb::Form* window, const QString& firstHomeLabel, const QString& reportName) {
     ReportControls c;
     QWidget* client = makeClient(window);
     auto* column = new QVBoxLayout(client);
@@ -119,6 +120,7 @@ ReportControls buildReportWindow(QWidget* window, const QString& firstHomeLabel)
     c.home->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     column->addWidget(c.home);
     c.box = makeReportBox(client);
+    c.box->setAccessibleName(reportName);
     column->addWidget(c.box, 1);
     auto* buttons = new QHBoxLayout;
     c.save = new QPushButton(QStringLiteral("&Save"), client);
@@ -133,6 +135,7 @@ ReportControls buildReportWindow(QWidget* window, const QString& firstHomeLabel)
     c.label14->setStyleSheet(QStringLiteral("color: white;"));
     column->addWidget(c.label14);
     column->addWidget(makeOfferLabels(client, &c.coBrand, &c.fullBrand));
+    window->setDialogKeys();
     window->resize(640, 600);
     return c;
 }

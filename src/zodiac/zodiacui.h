@@ -14,7 +14,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
-namespace vb { class ClickLabel; class RichTextBox; }
+namespace vb { class ClickLabel; class Form; class RichTextBox; }
 
 namespace zodiac {
 
@@ -51,8 +51,8 @@ ResultFoot addResultFoot(QMainWindow* window, QWidget* client, QBoxLayout* colum
                          std::function<void()> back, std::function<void()> exit);
 
 // The controls of a report window, laid out in it: two home-page labels (the
-// first named firstHomeLabel, the second Label14), the report box, Save and
-// Print, and the offer labels.
+// first named firstHomeLabel, the second Label14), the report box (read as
+// reportName), Save and Print, and the offer labels. Escape closes the window.
 struct ReportControls {
     vb::RichTextBox* box = nullptr;
     QPushButton* save = nullptr;
@@ -62,7 +62,7 @@ struct ReportControls {
     vb::ClickLabel* coBrand = nullptr;
     vb::ClickLabel* fullBrand = nullptr;
 };
-ReportControls buildReportWindow(QWidget* window, const QString& firstHomeLabel);
+ReportControls buildReportWindow(vb::Form* window, const QString& firstHomeLabel, const QString& reportName);
 
 // The report box: Verdana 8.25 points (DejaVu Sans where Verdana is missing),
 // read only, copy-guarded.

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,13 +83,27 @@ TEST_F(FlyingStarWindows, UpdateReminderRunsWhenTheWindowLoads) {
     EXPECT_EQ(sv.messages[0].buttons, vb::MsgButtons::YesNo);
 }
 
-TEST_F(FlyingStarWindows, TypedLettersAreUpperCasedPastedTextIsKept) {
+// Letters a to z become capitals however they come in: typed, pasted or dropped; other
+// characters, and text the program sets, are kept as they are.
+TEST_F(FlyingStarWindows, TypedAndPastedLettersAreUpperCased) {
     auto& w = openInput();
     QTest::keyClicks(w.txtFirstName, "ab Cz9");
     EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("AB CZ9"));
     w.txtFirstName->clear();
-    w.txtFirstName->insert(QStringLiteral("pasted Name"));
-    EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("pasted Name"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("alice Ann \u00e9z"));
+    w.txtFirstName->paste();
+    EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("ALICE ANN \u00e9Z"));
+    // Into the middle of typed text: the text around it stays, the cursor after it.
+    w.txtFirstName->setText(QStringLiteral("AB"));
+    w.txtFirstName->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("xy"));
+    w.txtFirstName->paste();
+    EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("AXYB"));
+    EXPECT_EQ(w.txtFirstName->cursorPosition(), 3);
+    w.txtFirstName->insert(QStringLiteral("dropped"));  // as a drop inserts it
+    EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("AXYDROPPEDB"));
+    w.txtFirstName->setText(QStringLiteral("set by the program"));
+    EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("set by the program"));
 }
 
 TEST_F(FlyingStarWindows, ChecksRunInOrderWithTheirMessages) {

@@ -199,16 +199,7 @@ void frmPurpleStarAstrologyMain::txtName_KeyPress(int& KeyAscii) {
 // Text that arrives without a key press (paste, drop) is judged character by
 // character as if typed; typed keys have been judged already and pass unchanged.
 vb::InsertVerdict frmPurpleStarAstrologyMain::FilterInsertedName(const QString& inserted) {
-    vb::InsertVerdict verdict{QString(), false};
-    verdict.text->reserve(inserted.size());
-    for (QChar ch : inserted) {
-        const int c = nameCharacter(ch.unicode());
-        if (c == 0)
-            verdict.refused = true;
-        else
-            verdict.text->append(QChar(c));
-    }
-    return verdict;
+    return vb::insertedAsTyped(inserted, &nameCharacter);
 }
 
 bool frmPurpleStarAstrologyMain::ValidateDetails() {

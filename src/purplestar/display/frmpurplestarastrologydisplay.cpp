@@ -354,19 +354,22 @@ frmPurpleStarAstrologyDisplay::frmPurpleStarAstrologyDisplay() {
     txtFile->hide();
 
     // The covers lie in front of everything in their squares and take every
-    // click and mouse move there.
+    // click and mouse move there; the keyboard reaches them in chart-cell order
+    // (clockwise from the bottom-left square), each opening as its click does.
     for (int cell = 0; cell < 12; ++cell) {
         const QPoint o = squareOrigin(cell);
         auto* cover = new vb::ClickLabel(QString(), gfg);
         cover->setObjectName(vb::arrayName(QStringLiteral("lblCover"), cell));
         cover->setGeometry(twipRect(o.x(), o.y(), 3615, 2175));
         cover->setLinkStyle(true);
+        cover->setKeyboardPress(true);
         cover->setMouseTracking(true);
         cover->installEventFilter(this);
         cover->raise();
         connect(cover, &vb::ClickLabel::clicked, this, [this, cell] { lblCover_Click(cell); });
         lblCover[cell] = cover;
     }
+    nameCovers();
 
     setMenuBar(buildMenuBar());
 }
@@ -408,6 +411,16 @@ void frmPurpleStarAstrologyDisplay::ShowChart(const purplestar::ChartModel& mode
     for (const auto& [l, text] : singles) {
         l->setText(*text);
         l->adjustSize();
+    }
+    nameCovers();
+}
+
+void frmPurpleStarAstrologyDisplay::nameCovers() {
+    for (int cell = 0; cell < 12; ++cell) {
+        const QString palace = label(CaptionArray::Palace, cell)->text();
+        lblCover[cell]->setAccessibleName(
+            palace.isEmpty() ? label(CaptionArray::EarthlyBranches, cell)->text().section(QLatin1Char('\n'), 0, 0)
+                             : palace);
     }
 }
 

@@ -67,6 +67,8 @@ protected:
 
 private:
     void setHint(const QString& text);
+    // Each cover is read as its square's palace; before a chart, as its branch.
+    void nameCovers();
 
     std::array<std::array<QLabel*, 12>, purplestar::CaptionArrayCount> captionLabels_{};
     std::array<std::array<QLabel*, 12>, purplestar::StarArrayCount> starLabels_{};

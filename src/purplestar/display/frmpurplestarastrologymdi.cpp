@@ -1,6 +1,7 @@
 #include "purplestar/display/frmpurplestarastrologymdi.h"
 
 #include "platform/controls.h"
+#include "platform/richtextbox.h"
 #include "platform/services.h"
 #include "purplestar/chart/frmpurplestarastrologymain.h"
 #include "purplestar/display/chartpicture.h"
@@ -257,6 +258,7 @@ void frmPurpleStarAstrologyMdi::cmdSavePicture_Click() {
 void frmPurpleStarAstrologyMdi::cmdShowAll_Click() {
     frmPurpleStarAstrologyPalaceAnalysis& report = purplestar::freshReportWindow();
     purplestar::WriteShowAll(*report.RTB);
+    report.RTB->setAccessibleName(QStringLiteral("Palace analysis: all twelve palaces"));
     report.ShowModal();
 }
 

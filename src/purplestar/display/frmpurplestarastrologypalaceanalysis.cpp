@@ -76,6 +76,7 @@ frmPurpleStarAstrologyPalaceAnalysis::frmPurpleStarAstrologyPalaceAnalysis() {
     RTB->setFont(verdana(8.25));
     RTB->document()->setDefaultFont(verdana(8.25));
     RTB->setCopyGuard(true);
+    RTB->setAccessibleName(QStringLiteral("Palace analysis"));
 
     auto* Picture1 = new QFrame(client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -115,6 +116,7 @@ frmPurpleStarAstrologyPalaceAnalysis::frmPurpleStarAstrologyPalaceAnalysis() {
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    setDialogKeys(cmdOk);
 
     auto* Frame5 = new QFrame(client);
     Frame5->setObjectName(QStringLiteral("Frame5"));

@@ -95,6 +95,7 @@ void ShowSquareReport(int index) {
     frmPurpleStarAstrologyPalaceAnalysis& report = freshReportWindow();
     short cell = short(index);
     Square_Click(cell);
+    report.RTB->setAccessibleName(QStringLiteral("Palace analysis: ") + palaceCaption(index));
     report.cmdPrint->setVisible(false);
     report.cmdSave->setVisible(false);
     report.ShowModal();

@@ -1,0 +1,456 @@
+// What a screen reader is given of every window (the QAccessible tree, which Qt hands to
+// AT-SPI as it is), and what the keyboard reaches: names of controls, pictures and empty
+// labels left out, the chart's palaces, and the keys of the report windows.
+#include "onscreen/onscreen.h"
+#include "platform/controls.h"
+#include "platform/richtextbox.h"
+#include "purplestar/display/frmpurplestarastrologydisplay.h"
+#include "purplestar/display/frmpurplestarastrologymdi.h"
+#include "purplestar/display/frmpurplestarastrologypalaceanalysis.h"
+#include "shell/frmabout.h"
+#include "shell/modhelp.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace onscreen;
+
+// A control the user works with, as opposed to the parts Qt builds into one (a
+// calendar's buttons, a scroll area's bars) and the controls a window keeps hidden.
+bool isControl(const QWidget* w) {
+    if (w->isHidden() || w->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QCalendarWidget*>(p))
+            return false;
+    if (const auto* label = qobject_cast<const vb::ClickLabel*>(w))
+        return label->focusPolicy() & Qt::TabFocus;
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QCalendarWidget*>(w);
+}
+
+// A label that shows a picture, or no text: nothing for a screen reader to say.
+bool isPictureOrEmptyLabel(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || !label->accessibleName().isEmpty() || (label->focusPolicy() & Qt::TabFocus) ||
+        label->findChild<QWidget*>())
+        return false;
+    return !label->pixmap().isNull() || label->text().trimmed().isEmpty();
+}
+
+std::string describe(const QWidget* w) {
+    return (w->window()->objectName() + QLatin1Char('.') + w->objectName() + QLatin1String(" (") +
+            QLatin1String(w->metaObject()->className()) + QLatin1Char(')'))
+        .toStdString();
+}
+
+// Every interface of the tree under iface, depth first, each once.
+void walk(QAccessibleInterface* iface, const std::function<void(QAccessibleInterface*)>& visit,
+          std::set<QAccessibleInterface*>& seen) {
+    if (!iface || !seen.insert(iface).second)
+        return;
+    visit(iface);
+    for (int i = 0; i < iface->childCount(); ++i)
+        walk(iface->child(i), visit, seen);
+}
+
+// What the tree of one window gives a screen reader.
+struct TreeReading {
+    std::map<const QWidget*, QString> controls;  // each control in the tree and its name
+    int controlsInWindow = 0;                    // the controls among the window's widgets
+    int picturesAndEmptyLabels = 0;              // among the window's widgets
+};
+
+// Reads window's tree and checks: every control of the window is in it, with a name that
+// is neither blank nor its value, read without stray blanks, and no other control of the
+// window has it; no picture or empty label is in it; every link label is read with single
+// blanks.
+TreeReading expectReadable(QWidget& window) {
+    TreeReading r;
+    SCOPED_TRACE(window.objectName().toStdString());
+    std::set<QAccessibleInterface*> seen;
+    walk(QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface* iface) {
+        auto* w = qobject_cast<QWidget*>(iface->object());
+        if (!w || w == &window)
+            return;
+        EXPECT_FALSE(isPictureOrEmptyLabel(w)) << describe(w) << " is given to screen readers";
+        const QString name = iface->text(QAccessible::Name);
+        if (qobject_cast<vb::ClickLabel*>(w) && iface->role() == QAccessible::StaticText) {
+            EXPECT_EQ(name, name.simplified()) << describe(w) << " is read with stray blanks";
+        }
+        if (!isControl(w))
+            return;
+        r.controls[w] = name;
+        const QString value = iface->text(QAccessible::Value);
+        EXPECT_FALSE(name.trimmed().isEmpty()) << describe(w) << " has no name";
+        EXPECT_EQ(name, name.simplified()) << describe(w) << " is read as \"" << name.toStdString() << '"';
+        EXPECT_TRUE(value.trimmed().isEmpty() || name.trimmed().compare(value.trimmed(), Qt::CaseInsensitive) != 0)
+            << describe(w) << " is named by its value " << value.toStdString();
+    }, seen);
+    std::map<QString, const QWidget*> byName;
+    for (const auto& [w, name] : r.controls) {
+        const auto [it, fresh] = byName.emplace(name.toCaseFolded(), w);
+        EXPECT_TRUE(fresh) << describe(w) << " and " << describe(it->second) << " are both read as "
+                           << name.toStdString();
+    }
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window && w->window() != window.window())
+            continue;
+        if (isControl(w)) {
+            ++r.controlsInWindow;
+            EXPECT_TRUE(r.controls.count(w)) << describe(w) << " is not in the tree screen readers get";
+        }
+        if (isPictureOrEmptyLabel(w))
+            ++r.picturesAndEmptyLabels;
+    }
+    return r;
+}
+
+class Accessibility : public AllReadingsTest {
+public:
+    static QWidget* window(const char* name) { return shownWindow(name); }
+
+    static void restart() {
+        vb::Forms::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The Purple Star chart of the test reading, in its frame window.
+    frmPurpleStarAstrologyMdi& purpleStarChart() {
+        mainWindow().cmdSelectOption[4]->click();
+        typeInto("frmPurpleStarAstrologyMain", "txtName", "ANNA");
+        clickOn("frmPurpleStarAstrologyMain", "cmdGenerateChart");
+        QCoreApplication::processEvents();
+        auto* frame = vb::Forms::find<frmPurpleStarAstrologyMdi>();
+        EXPECT_NE(frame, nullptr);
+        return *frame;
+    }
+};
+
+// Every window of every reading, the main, About and closing windows, and the palace
+// analysis of one palace and of all of them.
+TEST_F(Accessibility, EveryControlIsNamedOnceAndNotByItsValue) {
+    std::set<QString> read;
+    auto check = [&](QWidget& w) {
+        QCoreApplication::processEvents();
+        const TreeReading r = expectReadable(w);
+        EXPECT_GT(r.controlsInWindow, 0) << w.objectName().toStdString();
+        read.insert(w.objectName());
+    };
+    check(mainWindow());
+    sv.modalScripts.push_back([&](QWidget& about) {
+        check(about);
+        static_cast<vb::Form&>(about).Unload();
+    });
+    mainWindow().findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    for (const onscreen::Reading& r : readings()) {
+        SCOPED_TRACE(r.result);
+        restart();
+        mainWindow().cmdSelectOption[r.button]->click();
+        check(*window(r.input));
+        r.enter();
+        ASSERT_NE(window(r.result), nullptr);
+        check(*window(r.result));
+        sv.modalScripts.push_back([&](QWidget& report) {
+            check(report);
+            static_cast<vb::Form&>(report).Unload();
+        });
+        clickOn(r.result, r.reportButton);
+    }
+    // One palace: its analysis without Save and Print.
+    restart();
+    frmPurpleStarAstrologyMdi& frame = purpleStarChart();
+    sv.modalScripts.push_back([&](QWidget& report) {
+        check(report);
+        static_cast<vb::Form&>(report).Unload();
+    });
+    frame.chartWindow()->findChild<vb::ClickLabel*>(QStringLiteral("lblCover(0)"))->clicked();
+    restart();
+    mainWindow().close();
+    ASSERT_NE(window("frmNagScreen2"), nullptr);
+    check(*window("frmNagScreen2"));
+    for (const char* name : {"frmMain", "frmAbout", "frmNagScreen2", "frmPurpleStarAstrologyMdi",
+                             "frmPurpleStarAstrologyPalaceAnalysis", "frm9StarKiAstrologySave", "frmBirthStarMain"})
+        EXPECT_TRUE(read.count(QLatin1String(name))) << name;
+    EXPECT_EQ(sv.modalRuns, 1 + int(readings().size()) + 1);
+}
+
+// The names the issue of each kind of control asks for.
+TEST_F(Accessibility, ListsAndBoxesAreNamedForWhatTheyHold) {
+    struct Row {
+        const char* window;
+        const char* control;
+        const char* name;
+    };
+    const Row rows[] = {
+        {"frmBirthStarMain", "cboDate", "Day of birth"},
+        {"frmBirthStarMain", "cboMonth", "Month of birth"},
+        {"frmBirthStarMain", "cboYear", "Year of birth"},
+        {"frmBirthStarMain", "cboHH", "Hour of birth"},
+        {"frmBirthStarMain", "cboMM", "Minute of birth"},
+        {"frmBirthStarMain", "txtLonD", "Longitude degrees"},
+        {"frmBirthStarMain", "txtLonS", "Longitude seconds"},
+        {"frmBirthStarMain", "txtLatM", "Latitude minutes"},
+        {"frmPurpleStarAstrologyMain", "cmbDate", "Date"},  // their labels
+        {"frmPurpleStarAstrologyMain", "cmbMinute", "Minutes"},
+        {"frmFlyingStaMain", "cmdNext", "Plot Flying Star Chart"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.control);
+        restart();
+        const int button = QLatin1String(row.window) == QLatin1String("frmBirthStarMain")         ? 1
+                           : QLatin1String(row.window) == QLatin1String("frmFlyingStaMain")        ? 3
+                                                                                                   : 4;
+        mainWindow().cmdSelectOption[button]->click();
+        QWidget* control = controlOf<QWidget>(row.window, row.control);
+        ASSERT_NE(control, nullptr);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->text(QAccessible::Name), QLatin1String(row.name));
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            list->setCurrentIndex(list->count() - 1);
+            EXPECT_EQ(iface->text(QAccessible::Value), list->currentText());
+            EXPECT_EQ(iface->text(QAccessible::Name), QLatin1String(row.name)) << "after a pick";
+            ASSERT_EQ(iface->childCount(), 1);  // its list of entries
+            EXPECT_EQ(iface->child(0)->object(), qobject_cast<QObject*>(list->view()));
+        }
+    }
+    // The refer-a-friend boxes show their placeholders as their text.
+    restart();
+    mainWindow().close();
+    QWidget* closing = window("frmNagScreen2");
+    ASSERT_NE(closing, nullptr);
+    std::set<QString> names;
+    for (const char* box : {"txtName", "txtEmail", "txtMessage", "txtFriendName", "txtFriendEmail"})
+        names.insert(QAccessible::queryAccessibleInterface(closing->findChild<QWidget*>(QLatin1String(box)))
+                         ->text(QAccessible::Name));
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_TRUE(names.count(QStringLiteral("Refer a friend: your friend's e-mail address")));
+}
+
+// The report boxes say which report they hold; the palace analysis says which palace.
+TEST_F(Accessibility, EachReportBoxSaysWhichReportItHolds) {
+    std::map<QString, QString> boxes;  // window: its report box's name
+    for (const onscreen::Reading& r : readings()) {
+        restart();
+        mainWindow().cmdSelectOption[r.button]->click();
+        r.enter();
+        sv.modalScripts.push_back([&](QWidget& report) {
+            boxes[report.objectName()] = QAccessible::queryAccessibleInterface(report.findChild<QWidget*>(
+                                                                                   QStringLiteral("RTB")))
+                                             ->text(QAccessible::Name);
+            static_cast<vb::Form&>(report).Unload();
+        });
+        clickOn(r.result, r.reportButton);
+    }
+    const std::map<QString, QString> expected = {
+        {QStringLiteral("frm9StarKiAstrologySave"), QStringLiteral("Nine Star Ki report")},
+        {QStringLiteral("frmBirthStarSave"), QStringLiteral("Birth Star report")},
+        {QStringLiteral("frmChineseSignSave"), QStringLiteral("Chinese sign report")},
+        {QStringLiteral("frmStarSignSave"), QStringLiteral("Star sign report")},
+        {QStringLiteral("frmFlyingStaSave"), QStringLiteral("Flying Star report")},
+        {QStringLiteral("frmPurpleStarAstrologyPalaceAnalysis"), QStringLiteral("Palace analysis: all twelve palaces")},
+    };
+    EXPECT_EQ(boxes, expected);
+
+    restart();
+    frmPurpleStarAstrologyMdi& frame = purpleStarChart();
+    auto* chart = static_cast<frmPurpleStarAstrologyDisplay*>(frame.chartWindow());
+    const QString palace = chart->label(purplestar::CaptionArray::Palace, 5)->text();
+    ASSERT_FALSE(palace.isEmpty());
+    QString name;
+    sv.modalScripts.push_back([&](QWidget& report) {
+        name = QAccessible::queryAccessibleInterface(static_cast<frmPurpleStarAstrologyPalaceAnalysis&>(report).RTB)
+                   ->text(QAccessible::Name);
+        static_cast<vb::Form&>(report).Unload();
+    });
+    chart->lblCover[5]->clicked();
+    EXPECT_EQ(name, QStringLiteral("Palace analysis: ") + palace);
+}
+
+// Pictures and empty labels are not in the tree at all (not merely unnamed), while the
+// windows have them; the chart's frames of lines neither.
+TEST_F(Accessibility, PicturesAndEmptyLabelsAreLeftOutOfTheTree) {
+    frmPurpleStarAstrologyMdi& frame = purpleStarChart();
+    QCoreApplication::processEvents();
+    const TreeReading chart = expectReadable(frame);
+    EXPECT_GT(chart.picturesAndEmptyLabels, 100);  // the logo and the empty caption labels
+    QWidget* gfg = frame.chartWindow()->findChild<QWidget*>(QStringLiteral("gfg"));
+    QAccessibleInterface* ring = QAccessible::queryAccessibleInterface(gfg);
+    ASSERT_NE(ring, nullptr);
+    for (int i = 0; i < ring->childCount(); ++i) {
+        QAccessibleInterface* child = ring->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(ring->indexOfChild(child), i);
+        EXPECT_EQ(child->parent()->object(), gfg);
+        EXPECT_FALSE(child->object()->objectName().startsWith(QLatin1String("Square(")))
+            << child->object()->objectName().toStdString();
+    }
+    restart();
+    mainWindow().close();
+    QCoreApplication::processEvents();
+    const TreeReading closing = expectReadable(*window("frmNagScreen2"));
+    EXPECT_GT(closing.picturesAndEmptyLabels, 0);  // the program's picture
+}
+
+// Tab goes round the twelve palaces in chart-cell order, the palace with the focus is
+// framed, and Return or Space opens the analysis that a click opens; a screen reader's
+// press does the same.
+TEST_F(Accessibility, TabReachesEveryPalaceAndReturnOrSpaceOpensItsAnalysis) {
+    frmPurpleStarAstrologyMdi& frame = purpleStarChart();
+    auto* chart = static_cast<frmPurpleStarAstrologyDisplay*>(frame.chartWindow());
+    frame.activateWindow();
+    QCoreApplication::processEvents();
+
+    // What opening a palace shows: the report's text and which buttons it has.
+    struct Opened {
+        QString text;
+        QString name;
+        bool save = true;
+        bool operator==(const Opened&) const = default;
+    };
+    auto opening = [&](const std::function<void()>& open) {
+        Opened o;
+        sv.modalScripts.push_back([&](QWidget& w) {
+            auto& report = static_cast<frmPurpleStarAstrologyPalaceAnalysis&>(w);
+            o.text = report.RTB->toPlainText();
+            o.name = report.RTB->accessibleName();
+            o.save = report.cmdSave->isVisible() || report.cmdPrint->isVisible();
+            report.Unload();
+        });
+        const int before = sv.modalRuns;
+        open();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sv.modalRuns, before + 1);
+        frame.activateWindow();  // as the window manager does when a modal window closes
+        QCoreApplication::processEvents();
+        return o;
+    };
+
+    std::vector<int> order;
+    for (int press = 0; press < 80 && order.size() < 12; ++press) {
+        QTest::keyClick(frame.focusWidget() ? frame.focusWidget() : &frame, Qt::Key_Tab);
+        const auto cover = std::find(chart->lblCover.begin(), chart->lblCover.end(), frame.focusWidget());
+        if (cover == chart->lblCover.end())
+            continue;
+        const int cell = int(cover - chart->lblCover.begin());
+        order.push_back(cell);
+        vb::ClickLabel* palace = chart->lblCover[cell];
+        // Framed while it has the focus.
+        const QImage focused = palace->grab().toImage();
+        palace->clearFocus();
+        const QImage unfocused = palace->grab().toImage();
+        EXPECT_NE(focused, unfocused) << "no focus frame on palace " << cell;
+        palace->setFocus(Qt::TabFocusReason);
+        if (cell == 2 || cell == 9) {
+            SCOPED_TRACE(cell);
+            const Opened clicked = opening([&] { QTest::mouseClick(palace, Qt::LeftButton); });
+            EXPECT_FALSE(clicked.save);
+            EXPECT_EQ(clicked.name, QStringLiteral("Palace analysis: ") +
+                                        chart->label(purplestar::CaptionArray::Palace, cell)->text());
+            EXPECT_TRUE(clicked.text.startsWith(QLatin1String("Zi Wei Dou Shu")));
+            palace->setFocus(Qt::TabFocusReason);
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+                EXPECT_EQ(opening([&] { QTest::keyClick(palace, key); }), clicked) << key;
+            QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(palace)->actionInterface();
+            ASSERT_NE(actions, nullptr);
+            EXPECT_EQ(opening([&] { actions->doAction(QAccessibleActionInterface::pressAction()); }), clicked);
+            palace->setFocus(Qt::TabFocusReason);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+// Escape does what a report window's close box does, and Return what its "&OK" does where
+// it has one (and else nothing); Return on a button presses that button.
+TEST_F(Accessibility, EscapeAndReturnInEachReportWindow) {
+    struct Row {
+        const char* window;
+        std::function<void(Accessibility&)> open;  // shows it, modally
+        bool hasOk;
+    };
+    std::vector<Row> rows;
+    for (const onscreen::Reading& r : readings())
+        rows.push_back({r.reportWindow,
+                        [r](Accessibility& t) {
+                            t.mainWindow().cmdSelectOption[r.button]->click();
+                            r.enter();
+                            clickOn(r.result, r.reportButton);
+                        },
+                        QLatin1String(r.reportWindow) == QLatin1String("frmPurpleStarAstrologyPalaceAnalysis")});
+    rows.push_back({"frmPurpleStarAstrologyPalaceAnalysis",
+                    [](Accessibility& t) {
+                        auto* chart = static_cast<frmPurpleStarAstrologyDisplay*>(t.purpleStarChart().chartWindow());
+                        chart->lblCover[0]->clicked();
+                    },
+                    true});
+    rows.push_back({"frmAbout",
+                    [](Accessibility& t) { t.mainWindow().findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger(); },
+                    true});
+    struct Key {
+        Qt::Key key;
+        const char* focus;  // the control the key is pressed in: the report box, or a button
+    };
+    const Key keys[] = {{Qt::Key_Escape, "RTB"}, {Qt::Key_Return, "RTB"}, {Qt::Key_Enter, "RTB"},
+                        {Qt::Key_Return, "cmdSave"}};
+    for (const Row& row : rows) {
+        for (const Key& k : keys) {
+            SCOPED_TRACE(std::string(row.window) + " " + QKeySequence(k.key).toString().toStdString() + " in " +
+                         k.focus);
+            restart();
+            sv.saveRequests.clear();
+            const int printsBefore = sv.printDialogs;
+            bool shown = false, stillLoaded = false, hadFocus = false;
+            sv.modalScripts.push_back([&](QWidget& w) {
+                shown = true;
+                QWidget* target = w.findChild<QWidget*>(QLatin1String(k.focus));
+                if (!target || !target->isVisibleTo(&w))
+                    target = w.findChild<QWidget*>(QStringLiteral("cmdOk"));  // About: its only control
+                ASSERT_NE(target, nullptr);
+                target->setFocus(Qt::OtherFocusReason);
+                hadFocus = w.focusWidget() == target;
+                QTest::keyClick(target, k.key);
+                QCoreApplication::processEvents();
+                for (vb::Form* f : vb::Forms::loaded())
+                    stillLoaded = stillLoaded || f == &w;
+                if (stillLoaded)
+                    static_cast<vb::Form&>(w).Unload();
+            });
+            row.open(*this);
+            ASSERT_TRUE(shown);
+            EXPECT_TRUE(hadFocus);
+            const bool onSave = QLatin1String(k.focus) == QLatin1String("cmdSave") &&
+                                QLatin1String(row.window) != QLatin1String("frmAbout");
+            if (k.key == Qt::Key_Escape) {
+                EXPECT_FALSE(stillLoaded) << "Escape leaves it open";
+            } else if (onSave && !sv.saveRequests.empty()) {
+                EXPECT_TRUE(stillLoaded) << "Return on Save closed it";
+            } else if (onSave) {
+                // A single palace has no Save: Return on its OK button closes it.
+                EXPECT_TRUE(row.hasOk);
+                EXPECT_FALSE(stillLoaded);
+            } else {
+                EXPECT_EQ(stillLoaded, !row.hasOk);
+                EXPECT_TRUE(sv.saveRequests.empty());
+            }
+            EXPECT_EQ(sv.printDialogs, printsBefore);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+// The platform's part: what screen readers are given of plain widgets, the keys of a
+// window that behaves as a dialog, and a label that takes the keyboard.
+#include "platform/accessibility.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "support/scripted_services.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+class Window : public vb::Form {
+public:
+    Window() {
+        setObjectName(QStringLiteral("window"));
+        auto* central = new QWidget(this);
+        setCentralWidget(central);
+        auto* column = new QVBoxLayout(central);
+        box = new QLabel(QStringLiteral("text"), central);
+        box->setFocusPolicy(Qt::StrongFocus);
+        save = new QPushButton(QStringLiteral("&Save"), central);
+        ok = new QPushButton(QStringLiteral("&OK"), central);
+        for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(save), static_cast<QWidget*>(ok)})
+            column->addWidget(w);
+        connect(save, &QPushButton::clicked, this, [this] { ++saves; });
+        connect(ok, &QPushButton::clicked, this, [this] { ++oks; });
+    }
+    QLabel* box;
+    QPushButton* save;
+    QPushButton* ok;
+    int saves = 0, oks = 0;
+};
+
+class Platform : public FormsTest {
+protected:
+    // As the first window does in the program.
+    void SetUp() override {
+        FormsTest::SetUp();
+        vb::installAccessibility();
+    }
+    static bool loaded(const vb::Form* w) {
+        for (vb::Form* f : vb::Forms::loaded())
+            if (f == w)
+                return true;
+        return false;
+    }
+};
+
+// Escape closes the window as its close box does (here: unloads it); Return and Enter press
+// the focused button, else OK while it is shown and enabled; with a modifier, or without the
+// dialog keys, nothing happens.
+TEST_F(Platform, DialogKeys) {
+    struct Row {
+        const char* name;
+        bool dialogKeys;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* focus;  // "box", "save" or "ok"
+        bool okShown, okEnabled;
+        int saves, oks;
+        bool closed;
+    };
+    const Row rows[] = {
+        {"Escape", true, Qt::Key_Escape, Qt::NoModifier, "box", true, true, 0, 0, true},
+        {"Escape on a button", true, Qt::Key_Escape, Qt::NoModifier, "save", true, true, 0, 0, true},
+        {"Escape without dialog keys", false, Qt::Key_Escape, Qt::NoModifier, "box", true, true, 0, 0, false},
+        {"Return", true, Qt::Key_Return, Qt::NoModifier, "box", true, true, 0, 1, false},
+        {"Enter on the keypad", true, Qt::Key_Enter, Qt::KeypadModifier, "box", true, true, 0, 1, false},
+        {"Return on Save", true, Qt::Key_Return, Qt::NoModifier, "save", true, true, 1, 0, false},
+        {"Return, OK hidden", true, Qt::Key_Return, Qt::NoModifier, "box", false, true, 0, 0, false},
+        {"Return, OK disabled", true, Qt::Key_Return, Qt::NoModifier, "box", true, false, 0, 0, false},
+        {"Ctrl+Return", true, Qt::Key_Return, Qt::ControlModifier, "box", true, true, 0, 0, false},
+        {"Return without dialog keys", false, Qt::Key_Return, Qt::NoModifier, "box", true, true, 0, 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto& w = vb::Forms::get<Window>();
+        if (row.dialogKeys)
+            w.setDialogKeys(w.ok);
+        w.ok->setVisible(row.okShown);
+        w.ok->setEnabled(row.okEnabled);
+        w.Show();
+        QWidget* focus = QLatin1String(row.focus) == QLatin1String("save") ? static_cast<QWidget*>(w.save)
+                                                                            : static_cast<QWidget*>(w.box);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key(row.key), row.modifiers);
+        EXPECT_EQ(w.saves, row.saves);
+        EXPECT_EQ(w.oks, row.oks);
+        EXPECT_EQ(!loaded(&w), row.closed);
+        vb::Forms::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A label made to take the keyboard is clicked by Return, Enter and Space, once per press;
+// an ordinary one, a held key or a key with Ctrl clicks nothing.
+TEST_F(Platform, KeyboardPressOfALabel) {
+    struct Row {
+        const char* name;
+        bool keyboard;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        int clicks;
+    };
+    const Row rows[] = {
+        {"Return", true, Qt::Key_Return, Qt::NoModifier, false, 1},
+        {"Enter", true, Qt::Key_Enter, Qt::KeypadModifier, false, 1},
+        {"Space", true, Qt::Key_Space, Qt::NoModifier, false, 1},
+        {"held Space", true, Qt::Key_Space, Qt::NoModifier, true, 0},
+        {"Ctrl+Return", true, Qt::Key_Return, Qt::ControlModifier, false, 0},
+        {"a letter", true, Qt::Key_A, Qt::NoModifier, false, 0},
+        {"Return on a mouse-only label", false, Qt::Key_Return, Qt::NoModifier, false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        vb::ClickLabel label(QStringLiteral("Life Palace"));
+        label.setKeyboardPress(row.keyboard);
+        EXPECT_EQ(bool(label.focusPolicy() & Qt::TabFocus), row.keyboard);
+        int clicks = 0;
+        QObject::connect(&label, &vb::ClickLabel::clicked, [&] { ++clicks; });
+        QKeyEvent press(QEvent::KeyPress, row.key, row.modifiers, QString(), row.autoRepeat);
+        QCoreApplication::sendEvent(&label, &press);
+        EXPECT_EQ(clicks, row.clicks);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&label);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), row.keyboard ? QAccessible::Button : QAccessible::StaticText);
+        EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Life Palace"));
+    }
+}
+
+// What a container gives screen readers: labels with a picture or no text are left out,
+// unless named; a plain holder of only such labels is left out too; a titled group is kept.
+TEST_F(Platform, PicturesAndEmptyLabelsAreLeftOut) {
+    QWidget holder;
+    auto add = [&](QWidget* w, const char* name) {
+        w->setParent(&holder);
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    auto* pictureLabel = new QLabel;
+    pictureLabel->setPixmap(picture);
+    add(pictureLabel, "picture");
+    auto* namedPicture = new QLabel;
+    namedPicture->setPixmap(picture);
+    namedPicture->setAccessibleName(QStringLiteral("The sign"));
+    add(namedPicture, "named picture");
+    add(new QLabel(QString()), "empty");
+    add(new QLabel(QStringLiteral("  ")), "blank");
+    add(new QLabel(QStringLiteral("Name")), "text");
+    auto* lines = add(new QFrame, "lines");
+    lines->setMinimumSize(10, 10);
+    auto* untitled = add(new QGroupBox, "untitled holder of a picture");
+    auto* inUntitled = new QLabel(untitled);
+    inUntitled->setPixmap(picture);
+    auto* titled = add(new QGroupBox(QStringLiteral("&Details")), "titled group of a picture");
+    auto* inTitled = new QLabel(titled);
+    inTitled->setPixmap(picture);
+    auto* withChild = add(new QLabel(QString()), "empty label holding a label");
+    new QLabel(QStringLiteral("2"), withChild);
+    auto* button = add(new QPushButton, "button without a caption");  // read: it takes the focus
+    (void)button;
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&holder);
+    ASSERT_NE(iface, nullptr);
+    QStringList read;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(iface->indexOfChild(child), i);
+        read << child->object()->objectName();
+    }
+    EXPECT_EQ(read, (QStringList{QStringLiteral("named picture"), QStringLiteral("text"),
+                                 QStringLiteral("titled group of a picture"),
+                                 QStringLiteral("empty label holding a label"),
+                                 QStringLiteral("button without a caption")}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(titled)->text(QAccessible::Name), QStringLiteral("Details"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(titled)->childCount(), 0);
+}
+
+// A pick list is named by its own name, else by its label; its value is the entry shown.
+TEST_F(Platform, PickListsAreNamedByTheirLabelNotTheirEntry) {
+    QWidget holder;
+    auto* label = new QLabel(QStringLiteral("&Day"), &holder);
+    QComboBox* day = vb::makePickList(&holder, QStringLiteral("day"), {QStringLiteral("1"), QStringLiteral("12")});
+    label->setBuddy(day);
+    QComboBox* month = vb::makePickList(&holder, QStringLiteral("month"), {QStringLiteral("May")});
+    month->setAccessibleName(QStringLiteral("Month of birth"));
+    day->setCurrentIndex(1);
+    QAccessibleInterface* dayRead = QAccessible::queryAccessibleInterface(day);
+    EXPECT_EQ(dayRead->role(), QAccessible::ComboBox);
+    EXPECT_EQ(dayRead->text(QAccessible::Name), QStringLiteral("Day"));
+    EXPECT_EQ(dayRead->text(QAccessible::Value), QStringLiteral("12"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(month)->text(QAccessible::Name), QStringLiteral("Month of birth"));
+    EXPECT_TRUE(dayRead->state().collapsed);
+    EXPECT_TRUE(dayRead->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+}
+
+} // namespace
