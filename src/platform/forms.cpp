@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QWindow>
@@ -206,12 +207,13 @@ void Form::showEvent(QShowEvent* event) {
     if (placed_ || !isWindow() || event->spontaneous())
         return;
     placed_ = true;
+    // Grown to hold its controls first: a growth before it is placed needs no care.
+    holdControlsAtDesignSize();
     checkFrame_ = true;
     // Texts written just after the showing may still grow the window: it stays
     // centred until the events already queued are handled.
     settling_ = true;
     QCoreApplication::postEvent(this, new QEvent(settledEvent()), Qt::LowEventPriority);
-    holdControlsAtDesignSize();
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         placeOnRestore_ = true;  // the screen places it; its own size waits for a restore
     else
@@ -234,6 +236,38 @@ void Form::holdControlsAtDesignSize() {
     // The window's minimum size now holds them: at once, not after the layouts' events.
     top->invalidate();
     top->activate();
+}
+
+void Form::fitMinimumInto(const QSize& room) {
+    if (!scroller_) {
+        const QSize held = minimumSize();
+        QWidget* central = centralWidget();
+        if (!central || (held.width() <= room.width() && held.height() <= room.height()))
+            return;
+        heldContents_ = QWidgetItem(central).minimumSize();
+        chrome_ = held - heldContents_;
+        takeCentralWidget();
+        scroller_ = new QScrollArea(this);
+        scroller_->setObjectName(QStringLiteral("FormScrollArea"));
+        scroller_->setFrameShape(QFrame::NoFrame);
+        // The contents take the whole window where it is larger than they need.
+        scroller_->setWidgetResizable(true);
+        scroller_->setWidget(central);
+        setCentralWidget(scroller_);
+        scroller_->show();  // now, not after the events queued: the layout counts it
+    }
+    // The scroll area's minimum, through the layout, makes the window's: the contents
+    // whole where the room holds them, with a scroll bar where not. A scroll bar in one
+    // direction takes room from the other.
+    const QSize view = room - chrome_;
+    const int barWidth = scroller_->verticalScrollBar()->sizeHint().width();
+    const int barHeight = scroller_->horizontalScrollBar()->sizeHint().height();
+    bool across = heldContents_.width() > view.width();
+    const bool down = heldContents_.height() > view.height() || (across && heldContents_.height() + barHeight > view.height());
+    across = across || (down && heldContents_.width() + barWidth > view.width());
+    scroller_->setMinimumSize((heldContents_ + QSize(down ? barWidth : 0, across ? barHeight : 0)).boundedTo(view));
+    layout()->invalidate();
+    layout()->activate();
 }
 
 void Form::changeEvent(QEvent* event) {
@@ -296,6 +330,7 @@ void Form::placeOnScreen(const QRect& centreOn, const QScreen* s) {
     placing_ = true;
     // Not larger than the area with the frame, nor smaller than the window allows.
     const QSize room(available.width() - m.left() - m.right(), available.height() - m.top() - m.bottom());
+    fitMinimumInto(room);
     const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
     if (fitted != size())
         resize(fitted);
