@@ -36,15 +36,21 @@ function(_skyloom_discover target timeout platform)
                ENVIRONMENT "QT_QPA_PLATFORM=${platform};SE_EPHE_PATH=")
 endfunction()
 
-# skyloom_test(NAME <name> SOURCES <files...> DEPS <targets...> [PLATFORM <qpa>])
+# skyloom_test(NAME <name> SOURCES <files...> DEPS <targets...> [PLATFORM <qpa>]
+#              [ARGS <args...>])
 # One GoogleTest program, each test discovered before it runs; headless unless
 # PLATFORM names another Qt platform (a program for xcb starts its own display).
+# ARGS go to the program's every run.
 function(skyloom_test)
-  cmake_parse_arguments(A "" "NAME;TIMEOUT;PLATFORM" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;TIMEOUT;PLATFORM" "SOURCES;DEPS;ARGS" ${ARGN})
   add_executable(${A_NAME} ${A_SOURCES})
   target_link_libraries(${A_NAME} PRIVATE skyloom_testsupport ${A_DEPS})
   skyloom_warnings(${A_NAME})
-  _skyloom_discover(${A_NAME} "${A_TIMEOUT}" "${A_PLATFORM}")
+  set(args)
+  if(A_ARGS)
+    set(args EXTRA_ARGS ${A_ARGS})
+  endif()
+  _skyloom_discover(${A_NAME} "${A_TIMEOUT}" "${A_PLATFORM}" ${args})
 endfunction()
 
 # skyloom_test_run(NAME <name> PREFIX <prefix> ARGS <args...> [FILTER <pattern>]

@@ -3,26 +3,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QScreen>
 #include <cstdio>
-#include <cstring>
+#include "support/options.h"
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    int width = 1280, height = 1024;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--screen=", 9) != 0)
-            continue;
-        const auto m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(QString::fromLatin1(argv[i] + 9));
-        if (!m.hasMatch()) {
-            fprintf(stderr, "%s: --screen wants WIDTHxHEIGHT\n", argv[0]);
-            return 2;
-        }
-        width = m.captured(1).toInt();
-        height = m.captured(2).toInt();
+    const QSize size = sizeOption(argc, argv, "screen", QSize(1280, 1024));
+    if (!size.isValid()) {
+        fprintf(stderr, "%s: --screen wants WIDTHxHEIGHT\n", argv[0]);
+        return 2;
     }
+    const int width = size.width(), height = size.height();
     const QString config = QDir::temp().filePath(QStringLiteral("skyloom-onscreen-%1.json").arg(QCoreApplication::applicationPid()));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
