@@ -225,9 +225,11 @@ void Form::holdControlsAtDesignSize() {
     QLayout* top = layout();
     if (!central || !top)
         return;
-    // A window shown maximized is laid out at its design size for the measure.
+    // A window shown maximized is laid out at its design size for the measure; and
+    // never below its layout's minimum, where controls would be held cut.
     const bool atDesign = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    const QSize design = atDesign || !designSize_.isValid() ? size() : designSize_;
+    top->invalidate();
+    const QSize design = (atDesign || !designSize_.isValid() ? size() : designSize_).expandedTo(top->totalMinimumSize());
     if (design != size())
         top->setGeometry(QRect(QPoint(), design));
     holdWidget(central);
