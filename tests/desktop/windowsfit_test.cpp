@@ -33,7 +33,7 @@ bool settled(QWidget& w) {
     return waitFor(
         [&] {
             const bool framed = managed(w) && w.windowHandle() && !w.windowHandle()->frameMargins().isNull();
-            const QRect now = w.frameGeometry();
+            const QRect now = w.windowHandle() ? w.windowHandle()->frameGeometry() : QRect();
             still = framed && now == last ? still + 1 : 0;
             last = now;
             return still >= 3;
@@ -81,7 +81,7 @@ TEST_F(DesktopFit, EveryWindowOpensInsideTheFreeAreaWithEveryControlInReach) {
         ++windows;
         ASSERT_TRUE(settled(window)) << "not framed by the window manager";
         saveScreenshot(window);
-        const QRect frame = window.frameGeometry();
+        const QRect frame = window.windowHandle()->frameGeometry();
         const QMargins margins = window.windowHandle()->frameMargins();
         EXPECT_GE(margins.top(), 10) << "the window manager draws a title bar";
         EXPECT_TRUE(area.contains(frame)) << "at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
