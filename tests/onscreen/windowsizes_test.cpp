@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,34 @@ QSize expectHoldsItsControls(QWidget& window) {
     return design;
 }
 
+// Tab moves through the window's controls; where its contents scroll, each control
+// that takes the focus is scrolled into view, at least where its text cursor is.
+void expectTabShowsEachControl(QWidget& window) {
+    QScrollArea* scroller = formScrollArea(window);
+    if (!scroller)
+        return;
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    std::set<QWidget*> seen;
+    for (int i = 0; i < 100; ++i) {
+        QWidget* from = QApplication::focusWidget();
+        QTest::keyClick(from ? from : &window, Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        if (!f || !scroller->widget()->isAncestorOf(f) || !seen.insert(f).second)
+            continue;
+        const QRect cursor = f->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QRect at = cursor.isValid() && cursor != f->QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect()
+                             ? QRect(f->mapTo(&window, cursor.topLeft()), cursor.size())
+                             : QRect(f->mapTo(&window, QPoint(0, 0)), f->size());
+        EXPECT_TRUE(shownPart(window).intersects(at)) << nameOf(f) << " takes the focus out of sight";
+    }
+    for (QWidget* w : scroller->widget()->findChildren<QWidget*>()) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            EXPECT_TRUE(seen.count(w)) << nameOf(w) << " is never reached with Tab";
+        }
+    }
+}
+
 class WindowSizes : public AllReadingsTest {
 protected:
     void expectShownHolds(const char* name) {
@@ -189,6 +219,7 @@ TEST_F(WindowsFit, EveryWindowOpensInsideTheFreeAreaWithEveryControlInReach) {
             << "as designed " << design.width() << "x" << design.height();
         if (scrolls) {
             ++scrolled;
+            expectTabShowsEachControl(window);
             // As large as the area allows where the design is larger.
             EXPECT_TRUE(opened.grownBy(margins).width() == area.width() || design.width() <= area.width());
             EXPECT_TRUE(opened.grownBy(margins).height() == area.height() || design.height() <= area.height());
