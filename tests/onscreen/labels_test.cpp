@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
-#include <QTabWidget>
 #include <QTextDocument>
 #include <set>
 #include <string>
@@ -77,16 +76,7 @@ TEST_F(Labels, EveryLabelOfEveryWindowShowsItsWholeText) {
     int windows = 0;
     forEveryWindow([&](QWidget& window) {
         ++windows;
-        cut.merge(labelsCuttingTheirText(window));
-        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-            const int shown = tabs->currentIndex();
-            for (int page = 0; page < tabs->count(); ++page) {
-                tabs->setCurrentIndex(page);
-                QCoreApplication::processEvents();
-                cut.merge(labelsCuttingTheirText(window));
-            }
-            tabs->setCurrentIndex(shown);
-        }
+        onEveryPage(window, [&] { cut.merge(labelsCuttingTheirText(window)); });
     });
     EXPECT_GE(windows, 20);
     for (const std::string& label : cut)

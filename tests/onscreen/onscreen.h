@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QString>
+#include <QTabWidget>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -126,6 +127,24 @@ inline QRect shownPart(QWidget& window) {
     QScrollArea* scroller = formScrollArea(window);
     return scroller ? QRect(scroller->viewport()->mapTo(&window, QPoint(0, 0)), scroller->viewport()->size())
                     : window.rect();
+}
+
+// Runs check on the window as it is shown, then once with each other page of each
+// of its tab widgets in front; the pages shown before are put back.
+inline void onEveryPage(QWidget& window, const std::function<void()>& check) {
+    check();
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == shown)
+                continue;
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(tabs->tabText(page).toStdString());
+            check();
+        }
+        tabs->setCurrentIndex(shown);
+    }
 }
 
 struct Reading {
