@@ -229,7 +229,8 @@ void Form::holdControlsAtDesignSize() {
     // never below its layout's minimum, where controls would be held cut.
     const bool atDesign = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     top->invalidate();
-    const QSize design = (atDesign || !designSize_.isValid() ? size() : designSize_).expandedTo(top->totalMinimumSize());
+    const QSize design =
+        (atDesign || !designSize_.isValid() ? size() : designSize_).expandedTo(top->totalMinimumSize());
     if (design != size())
         top->setGeometry(QRect(QPoint(), design));
     holdWidget(central);
@@ -261,13 +262,15 @@ void Form::fitMinimumInto(const QSize& room) {
     // The scroll area's minimum, through the layout, makes the window's: the contents
     // whole where the room holds them, with a scroll bar where not. A scroll bar in one
     // direction takes room from the other.
-    const QSize view = room - chrome_;
+    const QSize view = (room - chrome_).expandedTo(QSize(0, 0));
     const int barWidth = scroller_->verticalScrollBar()->sizeHint().width();
     const int barHeight = scroller_->horizontalScrollBar()->sizeHint().height();
     bool across = heldContents_.width() > view.width();
-    const bool down = heldContents_.height() > view.height() || (across && heldContents_.height() + barHeight > view.height());
+    const bool down =
+        heldContents_.height() > view.height() || (across && heldContents_.height() + barHeight > view.height());
     across = across || (down && heldContents_.width() + barWidth > view.width());
-    scroller_->setMinimumSize((heldContents_ + QSize(down ? barWidth : 0, across ? barHeight : 0)).boundedTo(view));
+    const QSize bars(down ? barWidth : 0, across ? barHeight : 0);
+    scroller_->setMinimumSize((heldContents_ + bars).boundedTo(view));
     layout()->invalidate();
     layout()->activate();
 }

@@ -219,6 +219,14 @@ TEST_F(WindowsFit, EveryWindowOpensInsideTheFreeAreaWithEveryControlInReach) {
             << "as designed " << design.width() << "x" << design.height();
         if (scrolls) {
             ++scrolled;
+            // A scroll bar only where the design does not fit, or the other bar takes
+            // the room it needs.
+            const QScrollBar* across = formScrollArea(window)->horizontalScrollBar();
+            const QScrollBar* down = formScrollArea(window)->verticalScrollBar();
+            EXPECT_EQ(across->isVisible(), design.width() > area.width() ||
+                                               (down->isVisible() && design.width() + down->width() > area.width()));
+            EXPECT_EQ(down->isVisible(), design.height() > area.height() ||
+                                             (across->isVisible() && design.height() + across->height() > area.height()));
             expectTabShowsEachControl(window);
             // As large as the area allows where the design is larger.
             EXPECT_TRUE(opened.grownBy(margins).width() == area.width() || design.width() <= area.width());
