@@ -37,7 +37,13 @@ QMargins g_frame;
 
 QMargins knownFrameMargins(const QWidget* w) {
     const QWindow* h = w->windowHandle();
-    return h && w->isVisible() ? h->frameMargins() : QMargins();
+    const QMargins m = h && w->isVisible() ? h->frameMargins() : QMargins();
+    // Until the window manager has put the window in its frame, the platform may
+    // report the difference between the native window's size and the widget's:
+    // the window lies at the frame's top left corner then, and a side may be negative.
+    if ((m.left() <= 0 && m.top() <= 0) || m.right() < 0 || m.bottom() < 0)
+        return QMargins();
+    return m;
 }
 
 QMargins frameMarginsOf(const QWidget* w) {
@@ -310,9 +316,10 @@ bool Form::event(QEvent* event) {
             checkFrame_ = false;
             g_frame = m;
             const QScreen* s = screen();
+            const QRect frame = geometry().marginsAdded(m);
             if (s && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-                !s->availableGeometry().contains(frameGeometry()))
-                placeOnScreen(frameGeometry());
+                !s->availableGeometry().contains(frame))
+                placeOnScreen(frame);
         }
     }
     return handled;

@@ -32,7 +32,8 @@ bool settled(QWidget& w) {
     int still = 0;
     return waitFor(
         [&] {
-            const bool framed = managed(w) && w.windowHandle() && !w.windowHandle()->frameMargins().isNull();
+            const QMargins m = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
+            const bool framed = managed(w) && m.top() > 0 && m.left() >= 0 && m.right() >= 0 && m.bottom() >= 0;
             const QRect now = w.windowHandle() ? w.windowHandle()->frameGeometry() : QRect();
             still = framed && now == last ? still + 1 : 0;
             last = now;

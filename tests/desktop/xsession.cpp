@@ -186,8 +186,8 @@ bool XSession::writeManagerSettings() {
         reason_ = "the window manager's settings (/etc/xdg/openbox/rc.xml) have no margins to keep a panel's room free";
         return false;
     }
-    text.replace(margins, QStringLiteral("<margins><top>0</top><bottom>%1</bottom><left>0</left><right>0</right></margins>")
-                              .arg(panel_));
+    const QString kept = QStringLiteral("<margins><top>0</top><bottom>%1</bottom><left>0</left><right>0</right></margins>");
+    text.replace(margins, kept.arg(panel_));
     settings_ = QDir::temp().filePath(QStringLiteral("skyloom-openbox-%1.xml").arg(getpid()));
     QFile out(settings_);
     if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.flush()) {

@@ -48,7 +48,8 @@ void expectReachable(QWidget* c) {
     EXPECT_TRUE(view.contains(at) ||
                 (view.contains(at.topLeft()) && (at.width() > view.width() || at.height() > view.height())))
         << nameOf(c) << " at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height()
-        << " is out of reach in " << sizeOf(window) << " view " << view.x() << "," << view.y() << " " << view.width() << "x" << view.height();
+        << " is out of reach in " << sizeOf(window) << ", which shows " << view.x() << "," << view.y() << " "
+        << view.width() << "x" << view.height();
     EXPECT_TRUE(wholeInside(c)) << nameOf(c) << " at " << c->x() << "," << c->y() << " " << sizeOf(*c)
                                 << " reaches out of " << nameOf(c->parentWidget()) << " "
                                 << sizeOf(*c->parentWidget()) << " in " << sizeOf(window);
@@ -223,10 +224,10 @@ TEST_F(WindowsFit, EveryWindowOpensInsideTheFreeAreaWithEveryControlInReach) {
             // the room it needs.
             const QScrollBar* across = formScrollArea(window)->horizontalScrollBar();
             const QScrollBar* down = formScrollArea(window)->verticalScrollBar();
-            EXPECT_EQ(across->isVisible(), design.width() > area.width() ||
-                                               (down->isVisible() && design.width() + down->width() > area.width()));
-            EXPECT_EQ(down->isVisible(), design.height() > area.height() ||
-                                             (across->isVisible() && design.height() + across->height() > area.height()));
+            const QSize withDown = design + QSize(down->isVisible() ? down->width() : 0, 0);
+            const QSize withAcross = design + QSize(0, across->isVisible() ? across->height() : 0);
+            EXPECT_EQ(across->isVisible(), withDown.width() > area.width());
+            EXPECT_EQ(down->isVisible(), withAcross.height() > area.height());
             expectTabShowsEachControl(window);
             // As large as the area allows where the design is larger.
             EXPECT_TRUE(opened.grownBy(margins).width() == area.width() || design.width() <= area.width());
