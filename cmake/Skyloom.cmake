@@ -21,22 +21,48 @@ function(skyloom_library)
   skyloom_warnings(${A_NAME})
 endfunction()
 
-# skyloom_test(NAME <name> SOURCES <files...> DEPS <targets...> [PLATFORM <qpa>])
+# The tests of a test program, each discovered before it runs, with a timeout and
+# the Qt platform they run on; further arguments go to gtest_discover_tests.
+function(_skyloom_discover target timeout platform)
+  if(NOT timeout)
+    set(timeout 120)
+  endif()
+  if(NOT platform)
+    set(platform offscreen)
+  endif()
+  gtest_discover_tests(${target} ${ARGN}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT ${timeout}
+               ENVIRONMENT "QT_QPA_PLATFORM=${platform};SE_EPHE_PATH=")
+endfunction()
+
+# skyloom_test(NAME <name> SOURCES <files...> DEPS <targets...> [PLATFORM <qpa>]
+#              [ARGS <args...>])
 # One GoogleTest program, each test discovered before it runs; headless unless
 # PLATFORM names another Qt platform (a program for xcb starts its own display).
+# ARGS go to the program's every run.
 function(skyloom_test)
-  cmake_parse_arguments(A "" "NAME;TIMEOUT;PLATFORM" "SOURCES;DEPS" ${ARGN})
-  if(NOT A_TIMEOUT)
-    set(A_TIMEOUT 120)
-  endif()
-  if(NOT A_PLATFORM)
-    set(A_PLATFORM offscreen)
-  endif()
+  cmake_parse_arguments(A "" "NAME;TIMEOUT;PLATFORM" "SOURCES;DEPS;ARGS" ${ARGN})
   add_executable(${A_NAME} ${A_SOURCES})
   target_link_libraries(${A_NAME} PRIVATE skyloom_testsupport ${A_DEPS})
   skyloom_warnings(${A_NAME})
-  gtest_discover_tests(${A_NAME}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT ${A_TIMEOUT}
-               ENVIRONMENT "QT_QPA_PLATFORM=${A_PLATFORM};SE_EPHE_PATH=")
+  set(args)
+  if(A_ARGS)
+    set(args EXTRA_ARGS ${A_ARGS})
+  endif()
+  _skyloom_discover(${A_NAME} "${A_TIMEOUT}" "${A_PLATFORM}" ${args})
+endfunction()
+
+# skyloom_test_run(NAME <name> PREFIX <prefix> ARGS <args...> [FILTER <pattern>]
+#                  [TIMEOUT <s>] [PLATFORM <qpa>])
+# The tests of a program that skyloom_test made, run once more with further
+# arguments, their names starting with PREFIX; FILTER (a --gtest_filter pattern)
+# picks which.
+function(skyloom_test_run)
+  cmake_parse_arguments(A "" "NAME;PREFIX;FILTER;TIMEOUT;PLATFORM" "ARGS" ${ARGN})
+  set(filter)
+  if(A_FILTER)
+    set(filter TEST_FILTER ${A_FILTER})
+  endif()
+  _skyloom_discover(${A_NAME} "${A_TIMEOUT}" "${A_PLATFORM}" TEST_PREFIX ${A_PREFIX} EXTRA_ARGS ${A_ARGS} ${filter})
 endfunction()

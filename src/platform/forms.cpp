@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QWindow>
@@ -39,7 +40,13 @@ QMargins g_frame;
 
 QMargins knownFrameMargins(const QWidget* w) {
     const QWindow* h = w->windowHandle();
-    return h && w->isVisible() ? h->frameMargins() : QMargins();
+    const QMargins m = h && w->isVisible() ? h->frameMargins() : QMargins();
+    // Until the window manager has put the window in its frame, the platform may
+    // report the difference between the native window's size and the widget's:
+    // the window lies at the frame's top left corner then, and a side may be negative.
+    if ((m.left() <= 0 && m.top() <= 0) || m.right() < 0 || m.bottom() < 0)
+        return QMargins();
+    return m;
 }
 
 QMargins frameMarginsOf(const QWidget* w) {
@@ -236,12 +243,13 @@ void Form::showEvent(QShowEvent* event) {
     if (placed_ || !isWindow() || event->spontaneous())
         return;
     placed_ = true;
+    // Grown to hold its controls first: a growth before it is placed needs no care.
+    holdControlsAtDesignSize();
     checkFrame_ = true;
     // Texts written just after the showing may still grow the window: it stays
     // centred until the events already queued are handled.
     settling_ = true;
     QCoreApplication::postEvent(this, new QEvent(settledEvent()), Qt::LowEventPriority);
-    holdControlsAtDesignSize();
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         placeOnRestore_ = true;  // the screen places it; its own size waits for a restore
     else
@@ -253,9 +261,12 @@ void Form::holdControlsAtDesignSize() {
     QLayout* top = layout();
     if (!central || !top)
         return;
-    // A window shown maximized is laid out at its design size for the measure.
+    // A window shown maximized is laid out at its design size for the measure; and
+    // never below its layout's minimum, where controls would be held cut.
     const bool atDesign = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    const QSize design = atDesign || !designSize_.isValid() ? size() : designSize_;
+    top->invalidate();
+    const QSize design =
+        (atDesign || !designSize_.isValid() ? size() : designSize_).expandedTo(top->totalMinimumSize());
     if (design != size())
         top->setGeometry(QRect(QPoint(), design));
     holdWidget(central);
@@ -264,6 +275,40 @@ void Form::holdControlsAtDesignSize() {
     // The window's minimum size now holds them: at once, not after the layouts' events.
     top->invalidate();
     top->activate();
+}
+
+void Form::fitMinimumInto(const QSize& room) {
+    if (!scroller_) {
+        const QSize held = minimumSize();
+        QWidget* central = centralWidget();
+        if (!central || (held.width() <= room.width() && held.height() <= room.height()))
+            return;
+        heldContents_ = QWidgetItem(central).minimumSize();
+        chrome_ = held - heldContents_;
+        takeCentralWidget();
+        scroller_ = new QScrollArea(this);
+        scroller_->setObjectName(QStringLiteral("FormScrollArea"));
+        scroller_->setFrameShape(QFrame::NoFrame);
+        // The contents take the whole window where it is larger than they need.
+        scroller_->setWidgetResizable(true);
+        scroller_->setWidget(central);
+        setCentralWidget(scroller_);
+        scroller_->show();  // now, not after the events queued: the layout counts it
+    }
+    // The scroll area's minimum, through the layout, makes the window's: the contents
+    // whole where the room holds them, with a scroll bar where not. A scroll bar in one
+    // direction takes room from the other.
+    const QSize view = (room - chrome_).expandedTo(QSize(0, 0));
+    const int barWidth = scroller_->verticalScrollBar()->sizeHint().width();
+    const int barHeight = scroller_->horizontalScrollBar()->sizeHint().height();
+    bool across = heldContents_.width() > view.width();
+    const bool down =
+        heldContents_.height() > view.height() || (across && heldContents_.height() + barHeight > view.height());
+    across = across || (down && heldContents_.width() + barWidth > view.width());
+    const QSize bars(down ? barWidth : 0, across ? barHeight : 0);
+    scroller_->setMinimumSize((heldContents_ + bars).boundedTo(view));
+    layout()->invalidate();
+    layout()->activate();
 }
 
 void Form::changeEvent(QEvent* event) {
@@ -301,9 +346,10 @@ bool Form::event(QEvent* event) {
             checkFrame_ = false;
             g_frame = m;
             const QScreen* s = screen();
+            const QRect frame = geometry().marginsAdded(m);
             if (s && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-                !s->availableGeometry().contains(frameGeometry()))
-                placeOnScreen(frameGeometry());
+                !s->availableGeometry().contains(frame))
+                placeOnScreen(frame);
         }
     }
     return handled;
@@ -326,6 +372,7 @@ void Form::placeOnScreen(const QRect& centreOn, const QScreen* s) {
     placing_ = true;
     // Not larger than the area with the frame, nor smaller than the window allows.
     const QSize room(available.width() - m.left() - m.right(), available.height() - m.top() - m.bottom());
+    fitMinimumInto(room);
     const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
     if (fitted != size())
         resize(fitted);

@@ -3,6 +3,8 @@
 // shown modeless or modal, hidden with its state kept, unloaded on close.
 // A window's first showing places it wholly on the screen; from then on it can
 // not be made smaller than the size that holds its controls at their design size.
+// Where that size is larger than the screen's free area, the window's contents
+// scroll instead, and it can be made as small as that area.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -12,6 +14,7 @@
 
 class QAbstractButton;
 class QScreen;
+class QScrollArea;
 
 namespace vb {
 
@@ -64,6 +67,10 @@ private:
     // First shown: every control placed by a layout keeps at least the size it
     // has at the window's design size, so the window's minimum size holds them.
     void holdControlsAtDesignSize();
+    // Where the minimum size that holds the controls is larger than room (the free
+    // area without the frame): the central widget goes into a scroll area, and the
+    // window's minimum is that size with the scroll bars it needs, no larger than room.
+    void fitMinimumInto(const QSize& room);
     bool unloading_ = false;
     bool unloaded_ = false;
     bool modal_ = false;
@@ -75,6 +82,12 @@ private:
     QSize designSize_;
     bool dialogKeys_ = false;
     QPointer<QAbstractButton> ok_;
+    // Once the contents scroll: the scroll area holding the central widget, the
+    // central widget's minimum size that holds its controls, and what the window
+    // adds around it (menu bar, margins).
+    QScrollArea* scroller_ = nullptr;
+    QSize heldContents_;
+    QSize chrome_;
 };
 
 // Where a window whose outer (frame) size is frameSize goes: centred over opener

@@ -1,11 +1,15 @@
 // Test main for the tests that need a real X display: a private virtual X server
-// with a window manager for the whole run. Where none can be started, the tests
-// run against no display and each one skips, saying why.
+// with a window manager for the whole run, of 1280 by 1024 pixels or the size
+// --screen=WIDTHxHEIGHT gives, with --panel=PIXELS kept free at its bottom as for a
+// panel. Where none can be started, the tests run against no display and each one
+// skips, saying why.
 #include "desktop.h"
 #include "xsession.h"
 #include "platform/appstyle.h"
+#include "support/options.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,10 +29,16 @@ const std::string& desktopUnavailable() {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     qunsetenv("SE_EPHE_PATH");
+    const QSize screen = sizeOption(argc, argv, "screen", QSize(1280, 1024));
+    const int panel = countOption(argc, argv, "panel", 0);
+    if (!screen.isValid() || panel < 0) {
+        fprintf(stderr, "%s: --screen wants WIDTHxHEIGHT and --panel a number of pixels\n", argv[0]);
+        return 2;
+    }
     XSession session;
     if (GTEST_FLAG_GET(list_tests)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    } else if (session.start()) {
+    } else if (session.start(screen, panel)) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         qunsetenv("WAYLAND_DISPLAY");
     } else {

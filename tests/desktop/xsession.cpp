@@ -1,6 +1,8 @@
 #include "xsession.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -81,6 +83,19 @@ bool windowManagerRuns() {
     return found;
 }
 
+// The height of the work area the window manager leaves for windows; 0 when unknown.
+int workAreaHeight() {
+    FILE* out = popen("xprop -root _NET_WORKAREA 2>/dev/null", "r");
+    if (!out)
+        return 0;
+    char line[256] = {};
+    const bool read = fgets(line, sizeof line, out) != nullptr;
+    pclose(out);
+    const QStringList values = read ? QString::fromLatin1(line).section(QLatin1Char('='), 1).split(QLatin1Char(','))
+                                    : QStringList();
+    return values.size() >= 4 ? values[3].trimmed().toInt() : 0;
+}
+
 std::vector<unsigned long> windowIds(const QByteArray& xpropOutput) {
     std::vector<unsigned long> ids;
     static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
@@ -95,7 +110,9 @@ std::vector<unsigned long> windowIds(const QByteArray& xpropOutput) {
 
 } // namespace
 
-bool XSession::start() {
+bool XSession::start(QSize screen, int panel) {
+    screen_ = screen;
+    panel_ = panel;
     // Many test programs start their servers at once; one that loses a race for
     // its display is tried again on another.
     for (int attempt = 0; attempt < 3; ++attempt)
@@ -113,8 +130,8 @@ bool XSession::startOnce() {
             reason_ = "no pipe for the X server's display number";
             return false;
         }
-        server_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                         "-nolisten", "tcp"},
+        const std::string size = std::to_string(screen_.width()) + "x" + std::to_string(screen_.height()) + "x24";
+        server_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp"},
                         fds[1]);
         close(fds[1]);
         const std::string number = readDisplayNumber(fds[0], server_);
@@ -131,14 +148,26 @@ bool XSession::startOnce() {
             stop();
             return false;
         }
-        manager_ = spawn({"openbox", "--sm-disable"});
+        std::vector<std::string> manager = {"openbox", "--sm-disable"};
+        if (panel_ > 0) {
+            if (!writeManagerSettings()) {
+                stop();
+                return false;
+            }
+            manager.insert(manager.end(), {"--config-file", settings_.toStdString()});
+        }
+        manager_ = spawn(manager);
+        // Running, and keeping the panel's room free.
+        const auto ready = [this] { return windowManagerRuns() && workAreaHeight() == screen_.height() - panel_; };
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < StartTimeoutMs && running(manager_) && !windowManagerRuns())
+        while (clock.elapsed() < StartTimeoutMs && running(manager_) && !ready())
             QThread::msleep(20);
-        if (!running(manager_) || !windowManagerRuns()) {
+        if (!running(manager_) || !ready()) {
             reason_ = "the window manager (openbox) did not start on display :" + number +
-                      (running(manager_) ? " within 10 s" : ": it ended");
+                      (!running(manager_)        ? ": it ended"
+                       : !windowManagerRuns() ? " within 10 s"
+                                              : " leaving " + std::to_string(panel_) + " pixels free for a panel");
             stop();
             return false;
         }
@@ -148,9 +177,31 @@ bool XSession::startOnce() {
     return false;
 }
 
+bool XSession::writeManagerSettings() {
+    QFile defaults(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+    QString text = defaults.open(QIODevice::ReadOnly) ? QString::fromUtf8(defaults.readAll()) : QString();
+    static const QRegularExpression margins(QStringLiteral("<margins>.*?</margins>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    if (!text.contains(margins)) {
+        reason_ = "the window manager's settings (/etc/xdg/openbox/rc.xml) have no margins to keep a panel's room free";
+        return false;
+    }
+    const QString kept = QStringLiteral("<margins><top>0</top><bottom>%1</bottom><left>0</left><right>0</right></margins>");
+    text.replace(margins, kept.arg(panel_));
+    settings_ = QDir::temp().filePath(QStringLiteral("skyloom-openbox-%1.xml").arg(getpid()));
+    QFile out(settings_);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.flush()) {
+        reason_ = "the window manager's settings could not be written to " + settings_.toStdString();
+        return false;
+    }
+    return true;
+}
+
 void XSession::stop() {
     end(manager_);
     end(server_);
+    if (!settings_.isEmpty())
+        QFile::remove(settings_);
 }
 
 QStringList missingTools() {

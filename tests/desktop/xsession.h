@@ -3,6 +3,7 @@
 // X server with a window manager, and the X tools that look at it from outside.
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,15 +14,21 @@
 
 class XSession {
 public:
-    // Starts a virtual X server (1280 by 1024) on a free display and a window
-    // manager on it, and points DISPLAY there. On failure, reason() says why.
-    bool start();
+    // Starts a virtual X server (1280 by 1024, or screen) on a free display and a
+    // window manager on it, which leaves panel pixels at the bottom of the screen
+    // free as for a panel, and points DISPLAY there. On failure, reason() says why.
+    bool start(QSize screen = QSize(1280, 1024), int panel = 0);
     // Ends what start() started.
     void stop();
     const std::string& reason() const { return reason_; }
 
 private:
     bool startOnce();
+    // The window manager's settings with panel pixels kept free at the bottom.
+    bool writeManagerSettings();
+    QSize screen_;
+    int panel_ = 0;
+    QString settings_;  // the window manager's settings file, when it has one of ours
     pid_t server_ = -1;
     pid_t manager_ = -1;
     std::string reason_;

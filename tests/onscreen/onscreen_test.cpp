@@ -189,19 +189,8 @@ int expectSiteAddressWhole(QWidget& window) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(screen.contains(window.frameGeometry()))
         << window.objectName().toStdString() << " is " << window.frameGeometry().width() << " wide";
-    int labels = expectShownSiteAddressWhole(window);
-    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-        const int shown = tabs->currentIndex();
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (page == shown)
-                continue;
-            tabs->setCurrentIndex(page);
-            QCoreApplication::processEvents();
-            SCOPED_TRACE(tabs->tabText(page).toStdString());
-            labels += expectShownSiteAddressWhole(window);
-        }
-        tabs->setCurrentIndex(shown);
-    }
+    int labels = 0;
+    onEveryPage(window, [&] { labels += expectShownSiteAddressWhole(window); });
     return labels;
 }
 
