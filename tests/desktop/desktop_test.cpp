@@ -46,6 +46,10 @@ public:
         saveRequests.push_back(request);
         return real.saveFileDialog(request);
     }
+    std::optional<vb::PrintChoice> printDialog(bool hasSelection) override {
+        ++printDialogs;
+        return real.printDialog(hasSelection);
+    }
     void runModal(QWidget& window) override {
         ++modalRuns;
         real.runModal(window);
@@ -233,6 +237,8 @@ TEST_F(Desktop, ModalWindowsStandAboveTheClosingWindowAndTakeTheKeyboard) {
              input.cmdProceed->click();
          },
          "Return"},
+        // As a report window's Print opens it.
+        {"print dialog", [](frm9StarKiAstrologyMain&) { vb::services().printDialog(false); }, "Escape"},
     };
     shell::showClosingWindow();
     auto& closing = vb::Forms::get<frmNagScreen2>();
@@ -266,8 +272,10 @@ TEST_F(Desktop, ModalWindowsStandAboveTheClosingWindowAndTakeTheKeyboard) {
         // The keyboard is back where it was.
         EXPECT_TRUE(waitFor([&] { return activeWindow() == xid(&input); })) << "active: " << nameOf(activeWindow());
     }
-    // The About window was asked for, the open dialog cancelled, the name asked for.
+    // The About window was asked for, the open dialog cancelled, the name asked for,
+    // the print dialog cancelled.
     EXPECT_EQ(sv.openRequests.size(), 1u);
+    EXPECT_EQ(sv.printDialogs, 1);
     EXPECT_EQ(sv.messageTexts(), QStringList{QStringLiteral("Please Enter Your Name")});
 }
 
