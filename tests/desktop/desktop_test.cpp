@@ -401,6 +401,7 @@ TEST_F(Desktop, AClickOnTheClosingWindowLeavesTheModalWindowOnTopWithTheKeyboard
 
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
+        QWidget* from = c.fromResult ? static_cast<QWidget*>(&result) : &input;
         bool checked = false;
         whenShown([&c](QWidget* m) { return m->inherits(c.modalClass); },
                   [&](QWidget* shown) {
@@ -420,10 +421,11 @@ TEST_F(Desktop, AClickOnTheClosingWindowLeavesTheModalWindowOnTopWithTheKeyboard
                            {frame.left() + 80, (frame.top() + closing.geometry().top()) / 2}},
                           {"closing window's body", &closing, closing.mapToGlobal(QPoint(80, closing.height() / 2))},
                       };
-                      // The windows the modal window blocks, where no other window covers them.
-                      for (QWidget* w : {static_cast<QWidget*>(&input), static_cast<QWidget*>(&result)})
-                          if (const auto at = uncovered(w, seen))
-                              clicks.push_back({w == &input ? "input window" : "result window", w, *at});
+                      // The window it was opened from, which it blocks, where no other window covers it.
+                      const auto at = uncovered(from, seen);
+                      EXPECT_TRUE(at) << "no part of the window it was opened from shows, " << describe(seen);
+                      if (at)
+                          clicks.push_back({"the window it was opened from", from, *at});
                       for (const Click& click : clicks) {
                           SCOPED_TRACE(click.name);
                           ASSERT_EQ(topWindowAt(click.at, stackingOrder()), click.window)
@@ -431,18 +433,16 @@ TEST_F(Desktop, AClickOnTheClosingWindowLeavesTheModalWindowOnTopWithTheKeyboard
                           clickAt(click.at);
                           ASSERT_TRUE(windowManagerCaughtUp());
                           QCoreApplication::processEvents();
-                          EXPECT_TRUE(onTop(modal, seen)) << describe(seen);
+                          EXPECT_TRUE(underTheModalWindows(&closing, modal, seen)) << describe(seen);
                           EXPECT_TRUE(waitFor([&] { return activeWindow() == xid(modal); }))
                               << "active: " << activeWindow() << ", the modal window: " << xid(modal)
                               << ", the closing window: " << xid(&closing);
-                          EXPECT_TRUE(underTheModalWindows(&closing, modal, seen)) << describe(seen);
                       }
                       // A key typed now goes to the modal window and closes it.
                       runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(c.closingKey)});
                       EXPECT_TRUE(waitFor([&] { return !modal || !modal->isVisible(); }));
                       checked = true;
                   });
-        QWidget* from = c.fromResult ? static_cast<QWidget*>(&result) : &input;
         ASSERT_TRUE(activate(from));
         c.open(input, result);
         EXPECT_TRUE(checked);
