@@ -343,10 +343,7 @@ bool windowManagerCaughtUp() {
     static int desktops = 1;
     desktops = desktops == 1 ? 2 : 1;
     runTool(QStringLiteral("xdotool"), {QStringLiteral("set_num_desktops"), QString::number(desktops)});
-    return waitFor([] {
-        const auto out = runTool(QStringLiteral("xdotool"), {QStringLiteral("get_num_desktops")});
-        return out && out->trimmed().toInt() == desktops;
-    });
+    return waitFor([] { return numberOfDesktops() == desktops; });
 }
 
 struct ClickCase {

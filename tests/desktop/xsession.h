@@ -1,6 +1,7 @@
 #pragma once
 // A private X display for the tests that need a real window system: a virtual
-// X server with a window manager, and the X tools that look at it from outside.
+// X server with a window manager, and what looks at it from outside: the X tools
+// and a connection of this process that reads what the window manager publishes.
 
 #include <QByteArray>
 #include <QString>
@@ -39,6 +40,8 @@ std::optional<QByteArray> runTool(const QString& program, const QStringList& arg
 std::vector<unsigned long> stackingOrder();
 // The window the window manager has made active; 0 when none.
 unsigned long activeWindow();
+// How many desktops the window manager has.
+int numberOfDesktops();
 
 // Processes events until done() holds or timeoutMs passes; returns done().
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
