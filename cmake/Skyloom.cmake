@@ -35,8 +35,11 @@ function(skyloom_test)
   add_executable(${A_NAME} ${A_SOURCES})
   target_link_libraries(${A_NAME} PRIVATE skyloom_testsupport ${A_DEPS})
   skyloom_warnings(${A_NAME})
+  # Listing a sanitized program's tests on a loaded machine can take longer than
+  # the default 5 s, which fails the whole run.
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${A_TIMEOUT}
                ENVIRONMENT "QT_QPA_PLATFORM=${A_PLATFORM};SE_EPHE_PATH=")
 endfunction()
