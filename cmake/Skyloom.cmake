@@ -30,8 +30,11 @@ function(_skyloom_discover target timeout platform)
   if(NOT platform)
     set(platform offscreen)
   endif()
+  # Listing a sanitized program's tests on a loaded machine can take longer than
+  # the default 5 s, which fails the whole run.
   gtest_discover_tests(${target} ${ARGN}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${timeout}
                ENVIRONMENT "QT_QPA_PLATFORM=${platform};SE_EPHE_PATH=")
 endfunction()

@@ -27,6 +27,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace vb {
 namespace {
@@ -140,8 +141,12 @@ int titleBarWidth(const QString& title) {
 
 namespace {
 
+bool keptAbove(const QWidget& w) {
+    return w.windowFlags() & Qt::WindowStaysOnTopHint;
+}
+
 // Turns w's kept-above hint on or off in place: changing the widget's flags would
-// hide its window and create it anew.
+// hide a shown window and create it anew.
 void setKeptAbove(QWidget& w, bool on) {
     const Qt::WindowFlags flags = w.windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
     w.overrideWindowFlags(flags);
@@ -149,33 +154,50 @@ void setKeptAbove(QWidget& w, bool on) {
         handle->setFlags(flags);
 }
 
+// Whether window is owned, directly or through its owners, by one of windows.
+bool ownedByOneOf(const QWindow& window, const std::vector<QWindow*>& windows) {
+    for (const QWindow* w = window.transientParent(); w; w = w->transientParent())
+        if (std::find(windows.begin(), windows.end(), w) != windows.end())
+            return true;
+    return false;
+}
+
 } // namespace
 
 KeptAboveWhileModal::KeptAboveWhileModal(QWidget& modal) : modal_(&modal) {
-    if (modal.windowFlags() & Qt::WindowStaysOnTopHint)
-        return;
+    std::vector<QWindow*> above;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != &modal && w->isVisible() && !w->isMinimized() && (w->windowFlags() & Qt::WindowStaysOnTopHint))
-            lowered_.emplace_back(w);
-    added_ = !lowered_.empty();
-    if (!added_)
+        if (w != &modal && w->isVisible() && !w->isMinimized() && keptAbove(*w) && w->windowHandle())
+            above.push_back(w->windowHandle());
+    active_ = !above.empty();
+    if (!active_)
         return;
-    modal.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    // Were those windows kept above as well, a click on one would raise it over the
-    // modal window, which then blocks a window the user cannot reach.
-    for (const QPointer<QWidget>& w : lowered_) {
-        setKeptAbove(*w, false);
-        w->raise();  // over the other windows still, below the modal window
+    if (!keptAbove(modal)) {
+        setKeptAbove(modal, true);
+        hintAdded_ = true;
     }
+    modal.winId();  // the native window, to be given its owner before it is shown
+    QWindow* handle = modal.windowHandle();
+    // A dialog of a modal window that stands over a kept-above window already
+    // stands over it with its owner.
+    if (!handle || ownedByOneOf(*handle, above))
+        return;
+    formerOwner_ = handle->transientParent();
+    formerActive_ = QApplication::activeWindow();
+    handle->setTransientParent(above.front());
+    reowned_ = true;
 }
 
 KeptAboveWhileModal::~KeptAboveWhileModal() {
-    // A window still shown keeps the hint: taking it off would hide the window.
-    if (added_ && modal_ && !modal_->isVisible())
-        modal_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    for (const QPointer<QWidget>& w : lowered_)
-        if (w)
-            setKeptAbove(*w, true);
+    if (modal_ && reowned_ && modal_->windowHandle())
+        modal_->windowHandle()->setTransientParent(formerOwner_);
+    if (modal_ && hintAdded_)
+        setKeptAbove(*modal_, false);
+    // The window manager gives the keyboard back to the window the modal window
+    // belonged to, the kept-above one: it goes back where it was.
+    if (reowned_ && (!modal_ || !modal_->isVisible()) && formerActive_ && formerActive_->isVisible() &&
+        !formerActive_->isMinimized())
+        formerActive_->activateWindow();
 }
 
 namespace {

@@ -7,11 +7,11 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QMessageBox;
 class QPrinter;
@@ -163,23 +163,28 @@ std::unique_ptr<QMessageBox> makeMessageBox(const MessageBoxRequest& request, QW
 int titleBarWidth(const QString& title);
 
 // While it lives, a modal window shown while another window of ours is kept above
-// all others is kept above in that window's stead: else the window manager stacks
-// the modal window below that window, or raises that window over it at a click,
-// out of sight while it blocks every other window. Made before the window is
-// shown; when it ends, each window has the hint it had.
+// all others stands directly over that window: it belongs to it (its transient for
+// the window manager, which keeps a window's transients over it, in its layer, and
+// raises them with it) and is kept above itself. The kept-above window keeps its
+// place, so no other window of ours comes between the two, and a click on it
+// leaves the modal window on top with the keyboard. Made before the window is
+// shown; when it ends, the modal window has its hint and owner back.
 class KeptAboveWhileModal {
 public:
     explicit KeptAboveWhileModal(QWidget& modal);
     ~KeptAboveWhileModal();
     KeptAboveWhileModal(const KeptAboveWhileModal&) = delete;
     KeptAboveWhileModal& operator=(const KeptAboveWhileModal&) = delete;
-    // Whether the hint was added.
-    bool active() const { return added_; }
+    // Whether the modal window stands over a window kept above.
+    bool active() const { return active_; }
 
 private:
     QPointer<QWidget> modal_;
-    bool added_ = false;
-    std::vector<QPointer<QWidget>> lowered_;  // kept above until the modal window came
+    bool active_ = false;
+    bool hintAdded_ = false;
+    bool reowned_ = false;
+    QPointer<QWindow> formerOwner_;   // the modal window's own owner, when reowned
+    QPointer<QWidget> formerActive_;  // the active window, when reowned
 };
 
 // Shows a message box with the application title.

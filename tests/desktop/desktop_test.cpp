@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +45,10 @@ public:
     std::optional<QString> showSaveDialog(const vb::FileDialogRequest& request) override {
         saveRequests.push_back(request);
         return real.showSaveDialog(request);
+    }
+    std::optional<vb::PrintChoice> printDialog(bool hasSelection) override {
+        ++printDialogs;
+        return real.printDialog(hasSelection);
     }
     void runModal(QWidget& window) override {
         ++modalRuns;
@@ -69,15 +74,26 @@ long place(const std::vector<unsigned long>& order, const QWidget* w) {
     return it == order.end() ? -1 : long(it - order.begin());
 }
 
+// Our top-level window with that X id, or null.
+QWidget* window(unsigned long id) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->testAttribute(Qt::WA_WState_Created) && xid(w) == id)
+            return w;
+    return nullptr;
+}
+
+// The name of our window with that X id, its class where it has none.
+std::string nameOf(unsigned long id) {
+    const QWidget* w = window(id);
+    if (!w)
+        return "?";
+    return (w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName()).toStdString();
+}
+
 std::string describe(const std::vector<unsigned long>& order) {
     std::string out = "stacking, bottom to top:";
-    for (unsigned long id : order) {
-        QString name = QStringLiteral("?");
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->testAttribute(Qt::WA_WState_Created) && xid(w) == id)
-                name = w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
-        out += " " + name.toStdString();
-    }
+    for (unsigned long id : order)
+        out += " " + nameOf(id);
     return out;
 }
 
@@ -149,6 +165,23 @@ protected:
         });
     }
 
+    // Whether modal is on top and the closing window right below the modal windows
+    // shown, above every other window, as the window manager stacks them.
+    static bool underTheModalWindows(const QWidget* closing, const QWidget* modal, std::vector<unsigned long>& order) {
+        return waitFor([&] {
+            order = stackingOrder();
+            const long at = place(order, closing);
+            if (order.empty() || order.back() != xid(modal) || at < 0)
+                return false;
+            for (auto id = order.begin() + at + 1; id != order.end(); ++id) {
+                const QWidget* w = window(*id);
+                if (!w || !w->isVisible() || w->windowModality() == Qt::NonModal)
+                    return false;
+            }
+            return true;
+        });
+    }
+
     // Runs check inside the modal loop that open() starts; a modal window the check
     // leaves open is closed after it, so that open() returns.
     static void whileModal(const std::function<void()>& open, const std::function<void()>& check) {
@@ -204,6 +237,8 @@ TEST_F(Desktop, ModalWindowsStandAboveTheClosingWindowAndTakeTheKeyboard) {
              input.cmdProceed->click();
          },
          "Return"},
+        // As a report window's Print opens it.
+        {"print dialog", [](frm9StarKiAstrologyMain&) { vb::services().printDialog(false); }, "Escape"},
     };
     shell::showClosingWindow();
     auto& closing = vb::Forms::get<frmNagScreen2>();
@@ -222,7 +257,8 @@ TEST_F(Desktop, ModalWindowsStandAboveTheClosingWindowAndTakeTheKeyboard) {
                        ASSERT_TRUE(waitFor([&] { return (modal = shownModal()) != nullptr; }));
                        std::vector<unsigned long> seen;
                        EXPECT_TRUE(onTop(modal, seen)) << describe(seen);
-                       EXPECT_GE(place(seen, &closing), 0) << "the closing window is gone, " << describe(seen);
+                       EXPECT_GT(place(seen, &closing), place(seen, &input)) << describe(seen);
+                       EXPECT_TRUE(underTheModalWindows(&closing, modal, seen)) << describe(seen);
                        EXPECT_TRUE(waitFor([&] { return activeWindow() == xid(modal); }))
                            << "active: " << activeWindow() << ", the modal window: " << xid(modal);
                        // A key typed now goes to the modal window and closes it.
@@ -233,9 +269,13 @@ TEST_F(Desktop, ModalWindowsStandAboveTheClosingWindowAndTakeTheKeyboard) {
         EXPECT_TRUE(checked);
         EXPECT_TRUE(onTop(&closing, order)) << "after it closed, " << describe(order);
         EXPECT_TRUE(closing.isVisible());
+        // The keyboard is back where it was.
+        EXPECT_TRUE(waitFor([&] { return activeWindow() == xid(&input); })) << "active: " << nameOf(activeWindow());
     }
-    // The About window was asked for, the open dialog cancelled, the name asked for.
+    // The About window was asked for, the open dialog cancelled, the name asked for,
+    // the print dialog cancelled.
     EXPECT_EQ(sv.openRequests.size(), 1u);
+    EXPECT_EQ(sv.printDialogs, 1);
     EXPECT_EQ(sv.messageTexts(), QStringList{QStringLiteral("Please Enter Your Name")});
 }
 
@@ -269,6 +309,28 @@ void whenShown(const std::function<bool(QWidget*)>& is, const std::function<void
     poll->start(20);
 }
 
+// Our window that shows at a point of the screen, as the window manager stacks
+// them; null where none does.
+QWidget* topWindowAt(QPoint at, const std::vector<unsigned long>& order) {
+    for (auto id = order.rbegin(); id != order.rend(); ++id) {
+        QWidget* w = window(*id);
+        if (w && w->isVisible() && w->frameGeometry().contains(at))
+            return w;
+    }
+    return nullptr;
+}
+
+// A point of the screen where w shows, other windows covering part of it; none
+// where they cover it all.
+std::optional<QPoint> uncovered(QWidget* w, const std::vector<unsigned long>& order) {
+    const QRect frame = w->frameGeometry().adjusted(8, 8, -8, -8) & w->screen()->geometry();
+    for (int y = frame.top(); y <= frame.bottom(); y += 16)
+        for (int x = frame.left(); x <= frame.right(); x += 16)
+            if (topWindowAt(QPoint(x, y), order) == w)
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
 // Clicks the left button at a point of the screen with the real pointer.
 void clickAt(QPoint at) {
     runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
@@ -281,15 +343,13 @@ bool windowManagerCaughtUp() {
     static int desktops = 1;
     desktops = desktops == 1 ? 2 : 1;
     runTool(QStringLiteral("xdotool"), {QStringLiteral("set_num_desktops"), QString::number(desktops)});
-    return waitFor([] {
-        const auto out = runTool(QStringLiteral("xdotool"), {QStringLiteral("get_num_desktops")});
-        return out && out->trimmed().toInt() == desktops;
-    });
+    return waitFor([] { return numberOfDesktops() == desktops; });
 }
 
 struct ClickCase {
     const char* name;
     const char* modalClass;  // the modal window the click is made under
+    bool fromResult;         // opened from the result window, else from the input window
     // Opens it, from the windows shown; returns once it is closed.
     std::function<void(frm9StarKiAstrologyMain&, frm9StarKiAstrologyDisplay&)> open;
     const char* closingKey;
@@ -297,22 +357,19 @@ struct ClickCase {
 
 TEST_F(Desktop, AClickOnTheClosingWindowLeavesTheModalWindowOnTopWithTheKeyboard) {
     const ClickCase cases[] = {
-        {"About window", "frmAbout",
+        {"About window", "frmAbout", false,
          [](frm9StarKiAstrologyMain& input, frm9StarKiAstrologyDisplay&) {
-             ASSERT_TRUE(activate(&input));
              input.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
          },
          "Escape"},
-        {"message box", "QMessageBox",
+        {"message box", "QMessageBox", false,
          [](frm9StarKiAstrologyMain& input, frm9StarKiAstrologyDisplay&) {
-             ASSERT_TRUE(activate(&input));
              input.txtName->clear();
              input.cmdProceed->click();
          },
          "Return"},
-        {"Save As dialog over the report window", "QFileDialog",
+        {"Save As dialog over the report window", "QFileDialog", true,
          [](frm9StarKiAstrologyMain&, frm9StarKiAstrologyDisplay& result) {
-             ASSERT_TRUE(activate(&result));
              whenShown([](QWidget* m) { return m->objectName() == QLatin1String("frm9StarKiAstrologySave"); },
                        [](QWidget* report) {
                            static_cast<frm9StarKiAstrologySave*>(report)->cmdSave->click();
@@ -341,48 +398,60 @@ TEST_F(Desktop, AClickOnTheClosingWindowLeavesTheModalWindowOnTopWithTheKeyboard
 
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
+        QWidget* from = c.fromResult ? static_cast<QWidget*>(&result) : &input;
         bool checked = false;
         whenShown([&c](QWidget* m) { return m->inherits(c.modalClass); },
                   [&](QWidget* shown) {
                       QPointer<QWidget> modal = shown;
                       std::vector<unsigned long> seen;
                       ASSERT_TRUE(onTop(modal, seen)) << describe(seen);
+                      EXPECT_TRUE(underTheModalWindows(&closing, modal, seen)) << describe(seen);
                       ASSERT_TRUE(waitFor([&] { return activeWindow() == xid(modal); }));
                       const QRect frame = closing.frameGeometry();
-                      const QPoint clicks[] = {
-                          {frame.left() + 80, (frame.top() + closing.geometry().top()) / 2},  // title bar
-                          closing.mapToGlobal(QPoint(80, closing.height() / 2)),            // body
+                      struct Click {
+                          const char* name;
+                          QWidget* window;
+                          QPoint at;
                       };
-                      for (const QPoint at : clicks) {
-                          SCOPED_TRACE(at.y() < closing.geometry().top() ? "title bar" : "body");
-                          for (QWidget* w : QApplication::topLevelWidgets()) {
-                              if (w != &closing && w->isVisible()) {
-                                  ASSERT_FALSE(w->frameGeometry().contains(at))
-                                      << "the click would reach " << w->metaObject()->className();
-                              }
-                          }
-                          clickAt(at);
+                      std::vector<Click> clicks = {
+                          {"closing window's title bar", &closing,
+                           {frame.left() + 80, (frame.top() + closing.geometry().top()) / 2}},
+                          {"closing window's body", &closing, closing.mapToGlobal(QPoint(80, closing.height() / 2))},
+                      };
+                      // The window it was opened from, which it blocks, where no other window covers it.
+                      const auto at = uncovered(from, seen);
+                      EXPECT_TRUE(at) << "no part of the window it was opened from shows, " << describe(seen);
+                      if (at)
+                          clicks.push_back({"the window it was opened from", from, *at});
+                      for (const Click& click : clicks) {
+                          SCOPED_TRACE(click.name);
+                          ASSERT_EQ(topWindowAt(click.at, stackingOrder()), click.window)
+                              << "the click would not reach it";
+                          clickAt(click.at);
                           ASSERT_TRUE(windowManagerCaughtUp());
                           QCoreApplication::processEvents();
-                          EXPECT_TRUE(onTop(modal, seen)) << describe(seen);
+                          EXPECT_TRUE(underTheModalWindows(&closing, modal, seen)) << describe(seen);
                           EXPECT_TRUE(waitFor([&] { return activeWindow() == xid(modal); }))
                               << "active: " << activeWindow() << ", the modal window: " << xid(modal)
                               << ", the closing window: " << xid(&closing);
-                          EXPECT_TRUE(onTop(modal, seen)) << describe(seen);
                       }
                       // A key typed now goes to the modal window and closes it.
                       runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(c.closingKey)});
                       EXPECT_TRUE(waitFor([&] { return !modal || !modal->isVisible(); }));
                       checked = true;
                   });
+        ASSERT_TRUE(activate(from));
         c.open(input, result);
         EXPECT_TRUE(checked);
-        // Once the modal window is gone, the closing window is shown on top again.
+        // Once the modal window is gone, the closing window is shown on top again,
+        // and the keyboard is back with the window the modal window came from.
         while (QWidget* m = shownModal())
             m->close();
         EXPECT_TRUE(onTop(&closing, order)) << "after it closed, " << describe(order);
         EXPECT_TRUE(closing.isVisible());
         EXPECT_FALSE(closing.isMinimized());
+        EXPECT_TRUE(waitFor([&] { return activeWindow() == xid(from); }))
+            << "active: " << nameOf(activeWindow());
     }
     EXPECT_EQ(sv.saveRequests.size(), 1u);
     EXPECT_EQ(sv.messageTexts(), QStringList{QStringLiteral("Please Enter Your Name")});

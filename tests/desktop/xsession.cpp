@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
@@ -13,11 +12,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -83,29 +85,53 @@ bool windowManagerRuns() {
     return found;
 }
 
-// The height of the work area the window manager leaves for windows; 0 when unknown.
-int workAreaHeight() {
-    FILE* out = popen("xprop -root _NET_WORKAREA 2>/dev/null", "r");
-    if (!out)
-        return 0;
-    char line[256] = {};
-    const bool read = fgets(line, sizeof line, out) != nullptr;
-    pclose(out);
-    const QStringList values = read ? QString::fromLatin1(line).section(QLatin1Char('='), 1).split(QLatin1Char(','))
-                                    : QStringList();
-    return values.size() >= 4 ? values[3].trimmed().toInt() : 0;
+// This process's own connection to the display the session started: what the
+// window manager publishes is read there, without starting a tool for each look,
+// which takes long on a loaded machine.
+xcb_connection_t* display(int& screen) {
+    static xcb_connection_t* connection = nullptr;
+    static std::string name;
+    static int number = 0;
+    const char* now = getenv("DISPLAY");
+    if (!now)
+        return nullptr;
+    if (!connection || name != now) {
+        if (connection)
+            xcb_disconnect(connection);
+        connection = xcb_connect(now, &number);
+        name = now;
+    }
+    screen = number;
+    return xcb_connection_has_error(connection) ? nullptr : connection;
 }
 
-std::vector<unsigned long> windowIds(const QByteArray& xpropOutput) {
-    std::vector<unsigned long> ids;
-    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
-    const int value = xpropOutput.indexOf('#');
-    if (value < 0)
-        return ids;
-    auto it = hex.globalMatch(QString::fromLatin1(xpropOutput.mid(value)));
-    while (it.hasNext())
-        ids.push_back(it.next().captured().toULong(nullptr, 16));
-    return ids;
+// The 32-bit values of a property of the root window; none where it has none.
+std::vector<unsigned long> rootProperty(const char* property) {
+    int screen = 0;
+    xcb_connection_t* c = display(screen);
+    if (!c)
+        return {};
+    xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screen && roots.rem; ++i)
+        xcb_screen_next(&roots);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(strlen(property)), property), nullptr), &free);
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return {};
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, roots.data->root, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+                               nullptr),
+        &free);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<unsigned long>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// The height of the work area the window manager leaves for windows; 0 when unknown.
+int workAreaHeight() {
+    const std::vector<unsigned long> area = rootProperty("_NET_WORKAREA");
+    return area.size() >= 4 ? int(area[3]) : 0;
 }
 
 } // namespace
@@ -228,14 +254,17 @@ std::optional<QByteArray> runTool(const QString& program, const QStringList& arg
 }
 
 std::vector<unsigned long> stackingOrder() {
-    const auto out = runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    return out ? windowIds(*out) : std::vector<unsigned long>();
+    return rootProperty("_NET_CLIENT_LIST_STACKING");
 }
 
 unsigned long activeWindow() {
-    const auto out = runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
-    const std::vector<unsigned long> ids = out ? windowIds(*out) : std::vector<unsigned long>();
+    const std::vector<unsigned long> ids = rootProperty("_NET_ACTIVE_WINDOW");
     return ids.empty() ? 0 : ids.front();
+}
+
+int numberOfDesktops() {
+    const std::vector<unsigned long> n = rootProperty("_NET_NUMBER_OF_DESKTOPS");
+    return n.empty() ? 0 : int(n.front());
 }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {

@@ -1,6 +1,7 @@
 #pragma once
 // A private X display for the tests that need a real window system: a virtual
-// X server with a window manager, and the X tools that look at it from outside.
+// X server with a window manager, and what looks at it from outside: the X tools
+// and a connection of this process that reads what the window manager publishes.
 
 #include <QByteArray>
 #include <QSize>
@@ -37,15 +38,21 @@ private:
 // The X tools the tests use, by name, that are not on the PATH.
 QStringList missingTools();
 
+// How long the tests wait for a tool, the window manager or a window: what takes
+// a fraction of a second alone takes seconds beside many sanitized test programs.
+constexpr int PatienceMs = 15000;
+
 // Runs an X tool to its end while this process goes on handling its events (the
 // tool may ask this process for a selection). Returns its standard output, or
 // nothing when it fails or takes longer than timeoutMs.
-std::optional<QByteArray> runTool(const QString& program, const QStringList& args, int timeoutMs = 5000);
+std::optional<QByteArray> runTool(const QString& program, const QStringList& args, int timeoutMs = PatienceMs);
 
 // The client windows from bottom to top, as the window manager stacks them.
 std::vector<unsigned long> stackingOrder();
 // The window the window manager has made active; 0 when none.
 unsigned long activeWindow();
+// How many desktops the window manager has.
+int numberOfDesktops();
 
 // Processes events until done() holds or timeoutMs passes; returns done().
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
+bool waitFor(const std::function<bool()>& done, int timeoutMs = PatienceMs);

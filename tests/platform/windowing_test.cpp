@@ -3,11 +3,13 @@
 #include "support/scripted_services.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
+#include <optional>
 
 namespace {
 
@@ -299,32 +301,75 @@ TEST_F(Windowing, FileDialogRefusesWhatTheFlagsForbid) {
     QFile::setPermissions(readOnlyFile, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-// While a modal window is up, a window kept above all others gives that place to
-// it, staying shown as it is; once the modal window goes, each has its hint back.
-TEST_F(Windowing, AModalWindowTakesTheKeptAbovePlaceWhileItIsUp) {
+// While a modal window is up, it belongs to the window kept above all others (the
+// window manager keeps a window's own windows over it) and is kept above itself; the
+// kept-above window keeps its hint and its native window. A dialog of a modal
+// window already over it keeps its owner. Once the modal window goes, it has its
+// owner and hint back, and the window that had the keyboard has it again.
+TEST_F(Windowing, AModalWindowBelongsToTheKeptAboveWindowWhileItIsUp) {
     frmCounted<0>& kept = vb::Forms::get<frmCounted<0>>();
     kept.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     kept.Show();
+    frmCounted<1>& other = vb::Forms::get<frmCounted<1>>();
+    other.Show();
     settle();
     const WId native = kept.winId();
-    frmCounted<1>& modal = vb::Forms::get<frmCounted<1>>();
     const auto keptAbove = [](const QWidget& w) {
         return bool(w.windowFlags() & Qt::WindowStaysOnTopHint) &&
                bool(w.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     };
-    {
-        const vb::KeptAboveWhileModal above(modal);
-        EXPECT_TRUE(above.active());
-        modal.show();
+    QDialog outer(&other);  // a modal window over the kept-above window, for the last row
+    std::optional<vb::KeptAboveWhileModal> outerAbove;
+    struct Row {
+        const char* name;
+        QWidget* owner;  // the modal window's own owner
+        QWidget* ownerWhileUp;
+    } rows[] = {
+        {"no owner", nullptr, &kept},
+        {"a dialog of another window", &other, &kept},
+        {"a dialog of a modal window over it", &outer, &outer},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (r.owner == &outer) {
+            outerAbove.emplace(outer);
+            outer.show();
+            settle();
+        }
+        QDialog modal(r.owner);
+        const auto owner = [&modal] { return modal.windowHandle()->transientParent(); };
+        other.activateWindow();
         settle();
-        EXPECT_TRUE(keptAbove(modal));
-        EXPECT_FALSE(kept.windowFlags() & Qt::WindowStaysOnTopHint);
-        EXPECT_FALSE(kept.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        {
+            const vb::KeptAboveWhileModal above(modal);
+            EXPECT_TRUE(above.active());
+            modal.show();
+            modal.activateWindow();
+            settle();
+            EXPECT_TRUE(keptAbove(modal));
+            EXPECT_EQ(owner(), r.ownerWhileUp->windowHandle());
+            EXPECT_TRUE(keptAbove(kept));
+            EXPECT_TRUE(kept.isVisible());
+            modal.hide();
+        }
+        settle();
+        EXPECT_FALSE(modal.windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(owner(), r.owner ? r.owner->windowHandle() : nullptr);
+        if (r.owner != &outer) {
+            EXPECT_EQ(QApplication::activeWindow(), &other);
+        }
+        EXPECT_TRUE(keptAbove(kept));
         EXPECT_TRUE(kept.isVisible());
-        modal.hide();
+        EXPECT_EQ(kept.winId(), native) << "the window was made anew";
     }
+    outer.hide();
+    outerAbove.reset();
+    EXPECT_EQ(outer.windowHandle()->transientParent(), other.windowHandle());
+
+    // With no window kept above, a modal window is left as it is.
+    kept.Hide();
+    QDialog modal(&other);
+    const vb::KeptAboveWhileModal above(modal);
+    EXPECT_FALSE(above.active());
     EXPECT_FALSE(modal.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(keptAbove(kept));
-    EXPECT_TRUE(kept.isVisible());
-    EXPECT_EQ(kept.winId(), native) << "the window was made anew";
 }
