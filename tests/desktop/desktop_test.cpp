@@ -46,9 +46,9 @@ public:
         saveRequests.push_back(request);
         return real.showSaveDialog(request);
     }
-    std::optional<vb::PrintChoice> printDialog(bool hasSelection) override {
+    std::optional<vb::PrintChoice> showPrintDialog(const vb::PrintDialogRequest& request) override {
         ++printDialogs;
-        return real.printDialog(hasSelection);
+        return real.showPrintDialog(request);
     }
     void runModal(QWidget& window) override {
         ++modalRuns;
