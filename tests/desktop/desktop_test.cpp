@@ -309,23 +309,28 @@ void whenShown(const std::function<bool(QWidget*)>& is, const std::function<void
     poll->start(20);
 }
 
-// Our window that shows at a point of the screen, as the window manager stacks
-// them; null where none does.
+// Our window that shows at a point of the screen, frame included, as the window
+// manager stacks and frames them; null where none does.
 QWidget* topWindowAt(QPoint at, const std::vector<unsigned long>& order) {
     for (auto id = order.rbegin(); id != order.rend(); ++id) {
         QWidget* w = window(*id);
-        if (w && w->isVisible() && w->frameGeometry().contains(at))
+        const std::optional<Frame> frame = frameOf(*id);
+        if (w && w->isVisible() && frame && frame->rect.contains(at))
             return w;
     }
     return nullptr;
 }
 
-// A point of the screen where w shows, other windows covering part of it; none
-// where they cover it all.
+// A point of the screen where w's own area shows, other windows covering part of it;
+// none where they cover it all. Not on its frame, whose buttons and window menu are
+// the window manager's.
 std::optional<QPoint> uncovered(QWidget* w, const std::vector<unsigned long>& order) {
-    const QRect frame = w->frameGeometry().adjusted(8, 8, -8, -8) & w->screen()->geometry();
-    for (int y = frame.top(); y <= frame.bottom(); y += 16)
-        for (int x = frame.left(); x <= frame.right(); x += 16)
+    const std::optional<Frame> frame = frameOf(xid(w));
+    if (!frame)
+        return std::nullopt;
+    const QRect area = frame->client().adjusted(8, 8, -8, -8) & w->screen()->geometry();
+    for (int y = area.top(); y <= area.bottom(); y += 16)
+        for (int x = area.left(); x <= area.right(); x += 16)
             if (topWindowAt(QPoint(x, y), order) == w)
                 return QPoint(x, y);
     return std::nullopt;
@@ -407,15 +412,17 @@ TEST_F(Desktop, AClickOnTheClosingWindowLeavesTheModalWindowOnTopWithTheKeyboard
                       ASSERT_TRUE(onTop(modal, seen)) << describe(seen);
                       EXPECT_TRUE(underTheModalWindows(&closing, modal, seen)) << describe(seen);
                       ASSERT_TRUE(waitFor([&] { return activeWindow() == xid(modal); }));
-                      const QRect frame = closing.frameGeometry();
+                      const std::optional<Frame> frame = frameOf(xid(&closing));
+                      ASSERT_TRUE(frame);
                       struct Click {
                           const char* name;
                           QWidget* window;
                           QPoint at;
                       };
                       std::vector<Click> clicks = {
+                          // Past the window menu's button at its left end.
                           {"closing window's title bar", &closing,
-                           {frame.left() + 80, (frame.top() + closing.geometry().top()) / 2}},
+                           {frame->rect.left() + 80, frame->rect.top() + frame->sides.top() / 2}},
                           {"closing window's body", &closing, closing.mapToGlobal(QPoint(80, closing.height() / 2))},
                       };
                       // The window it was opened from, which it blocks, where no other window covers it.

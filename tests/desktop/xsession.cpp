@@ -105,27 +105,39 @@ xcb_connection_t* display(int& screen) {
     return xcb_connection_has_error(connection) ? nullptr : connection;
 }
 
-// The 32-bit values of a property of the root window; none where it has none.
-std::vector<unsigned long> rootProperty(const char* property) {
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&free)>;
+
+// The root window of the session's screen.
+xcb_window_t rootWindow(xcb_connection_t* c, int screen) {
+    xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screen && roots.rem; ++i)
+        xcb_screen_next(&roots);
+    return roots.data->root;
+}
+
+// The 32-bit values of a property of a window (0: the root window); none where it has none.
+std::vector<unsigned long> windowProperty(unsigned long window, const char* property) {
     int screen = 0;
     xcb_connection_t* c = display(screen);
     if (!c)
         return {};
-    xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screen && roots.rem; ++i)
-        xcb_screen_next(&roots);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+    const ReplyPtr<xcb_intern_atom_reply_t> atom(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(strlen(property)), property), nullptr), &free);
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return {};
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, roots.data->root, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
-                               nullptr),
+    const xcb_window_t of = window ? xcb_window_t(window) : rootWindow(c, screen);
+    const ReplyPtr<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, of, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr),
         &free);
     if (!reply || reply->format != 32)
         return {};
     const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return std::vector<unsigned long>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+std::vector<unsigned long> rootProperty(const char* property) {
+    return windowProperty(0, property);
 }
 
 // The height of the work area the window manager leaves for windows; 0 when unknown.
@@ -265,6 +277,26 @@ unsigned long activeWindow() {
 int numberOfDesktops() {
     const std::vector<unsigned long> n = rootProperty("_NET_NUMBER_OF_DESKTOPS");
     return n.empty() ? 0 : int(n.front());
+}
+
+std::optional<Frame> frameOf(unsigned long window) {
+    // Left, right, top, bottom.
+    const std::vector<unsigned long> extents = windowProperty(window, "_NET_FRAME_EXTENTS");
+    int screen = 0;
+    xcb_connection_t* c = display(screen);
+    if (!c || extents.size() != 4)
+        return std::nullopt;
+    const ReplyPtr<xcb_get_geometry_reply_t> size(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, xcb_window_t(window)), nullptr), &free);
+    const ReplyPtr<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, xcb_window_t(window), rootWindow(c, screen), 0, 0), nullptr),
+        &free);
+    if (!size || !at)
+        return std::nullopt;
+    const QMargins sides{int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3])};
+    const QRect client{at->dst_x, at->dst_y, size->width, size->height};
+    return Frame{client.marginsAdded(sides), sides};
 }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {

@@ -4,6 +4,8 @@
 // and a connection of this process that reads what the window manager publishes.
 
 #include <QByteArray>
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -53,6 +55,18 @@ std::vector<unsigned long> stackingOrder();
 unsigned long activeWindow();
 // How many desktops the window manager has.
 int numberOfDesktops();
+
+// The frame the window manager has put around a client window, as the X server and
+// the window manager have it: the frame's rectangle on the screen and its sides
+// (_NET_FRAME_EXTENTS). None where the window manager has not framed it. Qt's own
+// idea of a window's frame is not known before then and can lag behind after.
+struct Frame {
+    QRect rect;
+    QMargins sides;
+    // The client window's part of the frame, where a click reaches the program.
+    QRect client() const { return rect.marginsRemoved(sides); }
+};
+std::optional<Frame> frameOf(unsigned long window);
 
 // Processes events until done() holds or timeoutMs passes; returns done().
 bool waitFor(const std::function<bool()>& done, int timeoutMs = PatienceMs);
