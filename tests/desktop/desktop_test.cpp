@@ -336,6 +336,23 @@ std::optional<QPoint> uncovered(QWidget* w, const std::vector<unsigned long>& or
     return std::nullopt;
 }
 
+// Moves w's frame so that its top left corner is at the point that to(frame size)
+// gives, and waits until the window manager has it there. Measured by the frame the
+// window manager reports, as the window is placed by its client area: Qt's frame of
+// a window shown again can still be the one it had before it was framed.
+bool moveFrameTo(QWidget& w, const std::function<QPoint(QSize)>& to) {
+    std::optional<Frame> frame;
+    if (!waitFor([&] { return (frame = frameOf(xid(&w))).has_value(); }))
+        return false;
+    const QPoint corner = to(frame->rect.size());
+    const QPoint client = corner + QPoint(frame->sides.left(), frame->sides.top());
+    w.setGeometry(QRect(client, w.size()));
+    return waitFor([&] {
+        frame = frameOf(xid(&w));
+        return frame && frame->rect.topLeft() == corner && w.geometry().topLeft() == client;
+    });
+}
+
 // Clicks the left button at a point of the screen with the real pointer.
 void clickAt(QPoint at) {
     runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
@@ -391,13 +408,10 @@ TEST_F(Desktop, AClickOnTheClosingWindowLeavesTheModalWindowOnTopWithTheKeyboard
     // The closing window at the left, the others at the right: the modal windows
     // open over the window they come from and leave much of the closing window free.
     const QRect screen = closing.screen()->availableGeometry();
-    const auto moveTo = [](QWidget& w, QPoint to) {
-        w.move(to);
-        return waitFor([&] { return w.frameGeometry().topLeft() == to; });
-    };
-    ASSERT_TRUE(moveTo(closing, screen.topLeft()));
-    ASSERT_TRUE(moveTo(result, QPoint(screen.right() - result.frameGeometry().width(), screen.top())));
-    ASSERT_TRUE(moveTo(input, QPoint(screen.right() - input.frameGeometry().width(), screen.top())));
+    const auto atTheRight = [&](QSize frame) { return QPoint(screen.right() - frame.width(), screen.top()); };
+    ASSERT_TRUE(moveFrameTo(closing, [&](QSize) { return screen.topLeft(); }));
+    ASSERT_TRUE(moveFrameTo(result, atTheRight));
+    ASSERT_TRUE(moveFrameTo(input, atTheRight));
     std::vector<unsigned long> order;
     ASSERT_TRUE(onTop(&closing, order)) << describe(order);
 
