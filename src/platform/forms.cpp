@@ -338,15 +338,25 @@ bool Form::event(QEvent* event) {
         if (old.isValid())
             placeOnScreen(QRect(geometry().topLeft(), old).marginsAdded(frameMarginsOf(this)));
     }
+    if (checkFrame_ && (t == QEvent::Move || t == QEvent::Resize)) {
+        // Placed or moved here, or reported by the window system, which may still
+        // report a geometry asked for before the last one.
+        if (!event->spontaneous())
+            requested_ = geometry();
+        else if (geometry() == requested_)
+            requested_ = QRect();
+    }
     if (checkFrame_ && isVisible() && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowActivate)) {
         const QMargins m = knownFrameMargins(this);
         if (!m.isNull()) {
             // The frame is known now: when it is larger than the one the window
-            // was placed with, pull the window back wholly onto the screen.
+            // was placed with, pull the window back wholly onto the screen. Judged
+            // where the window is going: a geometry asked for and not reported yet.
             checkFrame_ = false;
             g_frame = m;
             const QScreen* s = screen();
-            const QRect frame = geometry().marginsAdded(m);
+            const QRect frame = (requested_.isValid() ? requested_ : geometry()).marginsAdded(m);
+            requested_ = QRect();
             if (s && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
                 !s->availableGeometry().contains(frame))
                 placeOnScreen(frame);

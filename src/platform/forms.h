@@ -76,6 +76,8 @@ private:
     bool modal_ = false;
     bool placed_ = false;
     bool checkFrame_ = false;     // the window manager's frame is not known yet
+    // Meanwhile: the geometry last asked of the window system, until it reports it.
+    QRect requested_;
     bool placeOnRestore_ = false; // first shown maximized, never placed
     bool settling_ = false;       // just shown: a growth keeps it centred
     bool placing_ = false;        // placeOnScreen is moving or resizing it

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -476,6 +478,70 @@ TEST_F(Desktop, AClickOnTheClosingWindowLeavesTheModalWindowOnTopWithTheKeyboard
     }
     EXPECT_EQ(sv.saveRequests.size(), 1u);
     EXPECT_EQ(sv.messageTexts(), QStringList{QStringLiteral("Please Enter Your Name")});
+}
+
+// ---------------------------------------------------------------------------
+// A window moved before the window manager has framed it.
+
+// w's frame once the window manager has framed it and both the window manager and
+// this program have handled what was asked of them before, the frame check included.
+std::optional<Frame> settledFrame(const QWidget& w) {
+    if (!waitFor([&] { return w.windowHandle()->frameMargins().top() > 0 && frameOf(xid(&w)); }))
+        return std::nullopt;
+    // Once for what is asked now, once for what that makes this program ask.
+    for (int round = 0; round < 2; ++round) {
+        if (!windowManagerCaughtUp())
+            return std::nullopt;
+        QGuiApplication::sync();
+    }
+    return frameOf(xid(&w));
+}
+
+std::string describe(QPoint p) {
+    return std::to_string(p.x()) + "," + std::to_string(p.y());
+}
+
+TEST_F(Desktop, AWindowMovedBeforeItIsFramedIsPulledBackOnlyWhereItsFrameLiesOutsideTheFreeArea) {
+    // The frame the window manager puts around a window, from one it has framed.
+    vb::Form framed;
+    framed.resize(300, 200);
+    framed.show();
+    std::optional<Frame> sample;
+    ASSERT_TRUE(waitFor([&] { return (sample = frameOf(xid(&framed))).has_value(); }));
+    const QMargins sides = sample->sides;
+    ASSERT_GT(sides.top(), 0) << "the window manager draws a title bar";
+    framed.hide();
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* name;
+        // Where its frame is moved, and where it is to be in the end, by the frame's size.
+        std::function<QPoint(QSize)> to;
+        std::function<QPoint(QSize)> stays;
+    } cases[] = {
+        {"into the free area's top right corner", [&](QSize f) { return QPoint(area.right() + 1 - f.width(), area.top()); },
+         [&](QSize f) { return QPoint(area.right() + 1 - f.width(), area.top()); }},
+        {"with its title bar above the screen",
+         [&](QSize f) { return QPoint(area.center().x() - f.width() / 2, area.top() - sides.top()); },
+         [&](QSize f) { return QPoint(area.center().x() - f.width() / 2, area.top()); }},
+        {"partly past the right edge", [&](QSize f) { return QPoint(area.right() + 1 - f.width() + 40, area.top() + 100); },
+         [&](QSize f) { return QPoint(area.right() + 1 - f.width(), area.top() + 100); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::Form w;
+        w.resize(400, 300);
+        // Moved as soon as it is shown, before the window manager has framed it and
+        // while the window system still reports where it was placed.
+        w.show();
+        const QSize frameSize = w.size().grownBy(sides);
+        w.setGeometry(QRect(c.to(frameSize) + QPoint(sides.left(), sides.top()), w.size()));
+        const std::optional<Frame> frame = settledFrame(w);
+        ASSERT_TRUE(frame) << "not framed by the window manager";
+        EXPECT_EQ(frame->rect.topLeft(), c.stays(frameSize))
+            << "at " << describe(frame->rect.topLeft()) << ", not " << describe(c.stays(frameSize));
+        EXPECT_EQ(frame->rect.size(), frameSize);
+    }
 }
 
 // ---------------------------------------------------------------------------
