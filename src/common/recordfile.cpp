@@ -7,7 +7,8 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
+#include "platform/fileio.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,22 +29,11 @@ std::optional<QByteArray> readRegularFile(const QString& path, qsizetype limit) 
         ::close(fd);
         return std::nullopt;
     }
-    QByteArray data(limit, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < limit) {
-        const ssize_t n = ::read(fd, data.data() + got, size_t(limit - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
+    QByteArray data;
+    const bool read = vb::readUpTo(fd, limit, data);
     ::close(fd);
-    data.truncate(got);
+    if (!read)
+        return std::nullopt;
     return data;
 #else
     if (!QFileInfo(path).isFile())

@@ -53,4 +53,14 @@ bool readExactly(int fd, char* to, qint64 length, qint64 offset) {
     return whole(length, done, EIO, [&] { return ::pread(fd, to + done, size_t(length - done), off_t(offset + done)); });
 }
 
+bool readUpTo(int fd, qint64 limit, QByteArray& bytes) {
+    bytes.resize(limit);
+    qint64 done = 0;
+    // A read of nothing is the file's end, no error.
+    const bool ok = whole(limit, done, 0, [&] { return ::read(fd, bytes.data() + done, size_t(limit - done)); }) ||
+                    errno == 0;
+    bytes.truncate(done);
+    return ok;
+}
+
 } // namespace vb

@@ -23,4 +23,9 @@ bool writeAll(int fd, const char* data, qint64 length, qint64 offset = -1, qint6
 // that ends sooner) otherwise.
 bool readExactly(int fd, char* to, qint64 length, qint64 offset);
 
+// Reads from the descriptor's position until its end, at most limit bytes, into
+// bytes (what was read, also where a read failed); false with errno set where a
+// read failed.
+bool readUpTo(int fd, qint64 limit, QByteArray& bytes);
+
 } // namespace vb

@@ -136,17 +136,9 @@ mode_t newFileMode() {
     // "Umask:\t0022" in the process's status (Linux 4.7 and later).
     const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
-        QByteArray status(8192, Qt::Uninitialized);
-        qsizetype got = 0;
-        for (ssize_t n; got < status.size() && (n = ::read(fd, status.data() + got, size_t(status.size() - got))) != 0;) {
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                break;
-            got += n;
-        }
+        QByteArray status;
+        (void)readUpTo(fd, 8192, status);
         ::close(fd);
-        status.truncate(got);
         const qsizetype at = status.indexOf("\nUmask:");
         if (at >= 0) {
             const qsizetype end = status.indexOf('\n', at + 1);
