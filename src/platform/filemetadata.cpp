@@ -43,9 +43,8 @@ FileMetadata::~FileMetadata() {
         acl_free(acl_);
 }
 
-bool FileMetadata::read(int fd) {
-    if (::fstat(fd, &status_) != 0)
-        return false;
+bool FileMetadata::read(int fd, const struct stat& status) {
+    status_ = status;
     // Where the file system keeps no ACL, libacl gives the mode as one.
     acl_ = acl_get_fd(fd);
     if (!acl_)
@@ -83,10 +82,7 @@ bool FileMetadata::read(int fd) {
     return true;
 }
 
-bool FileMetadata::giveOwnerAndAttributes(int fd) const {
-    struct stat now {};
-    if (::fstat(fd, &now) != 0)
-        return false;
+bool FileMetadata::giveOwnerAndAttributes(int fd, const struct stat& now) const {
     if (now.st_uid != status_.st_uid || now.st_gid != status_.st_gid) {
         if (::fchown(fd, now.st_uid != status_.st_uid ? status_.st_uid : uid_t(-1),
                      now.st_gid != status_.st_gid ? status_.st_gid : gid_t(-1)) != 0)

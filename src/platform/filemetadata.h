@@ -17,21 +17,21 @@ public:
     FileMetadata(const FileMetadata&) = delete;
     FileMetadata& operator=(const FileMetadata&) = delete;
 
-    // Reads them from the file open as fd. False (errno set) where any cannot be
-    // read, such as an extended attribute of a file the user may not read.
-    bool read(int fd);
+    // Reads them from the file open as fd, whose status is known. False (errno
+    // set) where any cannot be read, such as an extended attribute of a file the
+    // user may not read.
+    bool read(int fd, const struct stat& status);
 
     // Gives the owner, group and extended attributes to the new, still empty file
-    // open as fd: none of them lets anyone read it. False (errno set) where the
-    // user may not give them (another user's file, a group the user is not in).
-    bool giveOwnerAndAttributes(int fd) const;
+    // open as fd, whose status is known: none of them lets anyone read it. False
+    // (errno set) where the user may not give them (another user's file, a group
+    // the user is not in).
+    bool giveOwnerAndAttributes(int fd, const struct stat& now) const;
 
     // Gives the permission bits and the ACL (none where the old file had none) to
     // the file open as fd, once its content is whole. True only when its owner,
     // group and permission bits are then the old file's.
     bool givePermissions(int fd) const;
-
-    const struct stat& status() const { return status_; }
 
 private:
     struct stat status_ {};

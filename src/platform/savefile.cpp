@@ -190,7 +190,7 @@ bool SaveFile::chooseWay(QString& error) {
         return true;
     // The new file takes the old one's place only where it can be made the same.
     kept_ = std::make_unique<FileMetadata>();
-    if (target_.st_nlink == 1 && kept_->read(targetFd_) && kept_->giveOwnerAndAttributes(tempFd_))
+    if (target_.st_nlink == 1 && kept_->read(targetFd_, target_) && kept_->giveOwnerAndAttributes(tempFd_, temp_))
         return true;
     removeTemporary();
     return useOldContent(error);
