@@ -39,8 +39,14 @@ bool isReadOnlyFile(const QByteArray& path) {
     return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.constData(), W_OK) != 0;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// Whether name in the folder open as dirFd is file itself (its device and
+// inode), not followed where it is a link; now (when given) is what it is.
+bool holds(int dirFd, const QByteArray& name, const struct stat& file, struct stat* now = nullptr) {
+    struct stat there {};
+    if (!now)
+        now = &there;
+    return ::fstatat(dirFd, name.constData(), now, AT_SYMLINK_NOFOLLOW) == 0 && now->st_dev == file.st_dev &&
+           now->st_ino == file.st_ino;
 }
 
 // fs.protected_fifos or fs.protected_regular: 0, 1 or 2; the usual 1 where it
@@ -144,9 +150,8 @@ bool SaveFile::findFile(QString& error) {
     }
     if (!findFolder(path, error))
         return false;
-    struct stat there {}, folder {};
-    if (::fstatat(dirFd_, fileName_.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(there, target_) ||
-        ::fstat(dirFd_, &folder) != 0) {
+    struct stat folder {};
+    if (!holds(dirFd_, fileName_, target_) || ::fstat(dirFd_, &folder) != 0) {
         error = QStringLiteral("The file was moved while it was being written.");
         return false;
     }
@@ -223,9 +228,7 @@ int SaveFile::createTemporary() {
 }
 
 bool SaveFile::holdsTemporary(const QByteArray& name) const {
-    struct stat there {};
-    return tempFd_ >= 0 && ::fstatat(dirFd_, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-           sameFile(there, temp_);
+    return tempFd_ >= 0 && holds(dirFd_, name, temp_);
 }
 
 void SaveFile::removeTemporary() {
@@ -445,8 +448,7 @@ int SaveFile::moveOverReservedName() {
         return 0;
     const int error = errno;
     struct stat now {};
-    if (known && ::fstatat(dirFd_, fileName_.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(now.st_mode) &&
-        now.st_size == 0 && sameFile(now, reserved))
+    if (known && holds(dirFd_, fileName_, reserved, &now) && S_ISREG(now.st_mode) && now.st_size == 0)
         ::unlinkat(dirFd_, fileName_.constData(), 0);
     return error;
 }
