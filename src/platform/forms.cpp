@@ -288,6 +288,8 @@ void Form::fitMinimumInto(const QSize& room) {
         takeCentralWidget();
         scroller_ = new QScrollArea(this);
         scroller_->setObjectName(QStringLiteral("FormScrollArea"));
+        // A stop of Tab's, where the arrow keys scroll: read as what it holds.
+        scroller_->setAccessibleName(QStringLiteral("Window contents"));
         scroller_->setFrameShape(QFrame::NoFrame);
         // The contents take the whole window where it is larger than they need.
         scroller_->setWidgetResizable(true);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextEdit>
 #include <map>
@@ -33,11 +34,13 @@ using namespace onscreen;
 bool isControl(const QWidget* w) {
     if (w->isHidden() || w->objectName().startsWith(QLatin1String("qt_")))
         return false;
-    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (qobject_cast<const QCalendarWidget*>(p))
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QCalendarWidget*>(p) || qobject_cast<const QComboBox*>(p))
             return false;
-    if (const auto* label = qobject_cast<const vb::ClickLabel*>(w))
-        return label->focusPolicy() & Qt::TabFocus;
+    // Whatever Tab stops at (a scroll area too) is read when it stops there; a widget
+    // that hands its focus on (a tab widget to its tabs) is not a stop of its own.
+    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+        return true;
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
@@ -145,12 +148,14 @@ public:
 // Every window of every reading, the main, About and closing windows, and the palace
 // analysis of one palace and of all of them.
 TEST_F(Accessibility, EveryControlIsNamedOnceAndNotByItsValue) {
-    std::set<QString> read;
+    std::set<QString> read, scrolled;
     auto check = [&](QWidget& w) {
         QCoreApplication::processEvents();
         const TreeReading r = expectReadable(w);
         EXPECT_GT(r.controlsInWindow, 0) << w.objectName().toStdString();
         read.insert(w.objectName());
+        if (w.findChild<QScrollArea*>(QStringLiteral("FormScrollArea")))
+            scrolled.insert(w.objectName());
     };
     check(mainWindow());
     sv.modalScripts.push_back([&](QWidget& about) {
@@ -187,6 +192,9 @@ TEST_F(Accessibility, EveryControlIsNamedOnceAndNotByItsValue) {
     for (const char* name : {"frmMain", "frmAbout", "frmNagScreen2", "frmPurpleStarAstrologyMdi",
                              "frmPurpleStarAstrologyPalaceAnalysis", "frm9StarKiAstrologySave", "frmBirthStarMain"})
         EXPECT_TRUE(read.count(QLatin1String(name))) << name;
+    // The test screen (800 by 600) is smaller than the larger windows: their contents
+    // scroll, and the scroll area, a stop of Tab's, was read among the controls.
+    EXPECT_TRUE(scrolled.count(QStringLiteral("frmBirthStarDisplay")));
     EXPECT_EQ(sv.modalRuns, 1 + int(readings().size()) + 1);
 }
 

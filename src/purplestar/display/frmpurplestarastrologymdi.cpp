@@ -103,6 +103,7 @@ frmPurpleStarAstrologyMdi::frmPurpleStarAstrologyMdi() {
 
     area_ = new QScrollArea(central);
     area_->setObjectName(QStringLiteral("MdiClientArea"));
+    area_->setAccessibleName(QStringLiteral("Charts"));
     area_->setFrameShape(QFrame::NoFrame);
     area_->setWidgetResizable(true);
     setGround(area_->viewport(), QColor(64, 64, 64));
