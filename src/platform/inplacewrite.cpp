@@ -3,13 +3,58 @@
 
 #include <QByteArray>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vb {
 
+namespace {
+
+volatile std::sig_atomic_t g_heldSignal = 0;
+
+void holdSignal(int signal) {
+    g_heldSignal = signal;
+}
+
+// While it lives, the requests to end that would end the program at once (at
+// their default) wait: a logout or Ctrl+C ends it once the file is whole again,
+// new or old, not half overwritten. A kill (SIGKILL) cannot wait.
+class HeldEndRequests {
+public:
+    HeldEndRequests() {
+        struct sigaction hold {};
+        hold.sa_handler = holdSignal;
+        sigfillset(&hold.sa_mask);
+        hold.sa_flags = SA_RESTART;
+        for (size_t i = 0; i < std::size(Signals); ++i)
+            held_[i] = ::sigaction(Signals[i], nullptr, &former_[i]) == 0 && !(former_[i].sa_flags & SA_SIGINFO) &&
+                       former_[i].sa_handler == SIG_DFL && ::sigaction(Signals[i], &hold, nullptr) == 0;
+    }
+    ~HeldEndRequests() {
+        for (size_t i = 0; i < std::size(Signals); ++i)
+            if (held_[i])
+                ::sigaction(Signals[i], &former_[i], nullptr);
+        if (const int signal = g_heldSignal) {
+            g_heldSignal = 0;
+            ::raise(signal);
+        }
+    }
+    HeldEndRequests(const HeldEndRequests&) = delete;
+    HeldEndRequests& operator=(const HeldEndRequests&) = delete;
+
+private:
+    static constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+    struct sigaction former_[std::size(Signals)] {};
+    bool held_[std::size(Signals)] {};
+};
+
+} // namespace
+
 bool rewriteInPlace(int fd, int oldContent, qint64 size, const ContentSource& source, QString& error) {
+    const HeldEndRequests held;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         error = systemError(errno);

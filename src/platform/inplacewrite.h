@@ -20,7 +20,9 @@ using ContentSource = std::function<bool(qint64 offset, char* to, qint64 length)
 // failure before that cut puts the kept bytes and the old length back. False
 // with error set when the new content is not all there: the reason alone where
 // the old content is back, or the reason and "the file may be damaged" where it
-// could not be put back. Memory: the bytes overwritten, at most size.
+// could not be put back. Memory: the bytes overwritten, at most size. A request
+// to end the program (SIGTERM, SIGHUP, SIGINT, SIGQUIT at their default) that
+// comes meanwhile takes effect on return.
 bool rewriteInPlace(int fd, int oldContent, qint64 size, const ContentSource& source, QString& error);
 
 } // namespace vb

@@ -8,12 +8,14 @@
 #include "platform/processsetup.h"
 #include "support/child_process.h"
 #include "support/syscall_filter.h"
+#include "support/syscall_trace.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -226,6 +228,47 @@ TEST_F(InPlace, AFileSystemFilledMeanwhileNeverCutsTheFile) {
             setMode(closed, 0755);
             QFile::remove(file);
             QFile::remove(closed + QStringLiteral("/filler"));
+        }
+    }
+}
+
+// A request to end the program (a logout, Ctrl+C) that comes while a file is
+// written in place waits until the file is whole: the program then ends by it,
+// and the file holds the new content alone, not new bytes over the old tail.
+TEST_F(InPlace, ARequestToEndTheProgramWaitsUntilTheFileIsWhole) {
+    const QByteArray old(300000, 'o');  // longer than any new content
+    for (const auto& k : Kinds) {
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+            const std::string row = std::string(k.label) + ", " + strsignal(signal);
+            const QString shared = folder(QStringLiteral("ended"));
+            const QString target = shared + QStringLiteral("/r") + QLatin1String(k.extension);
+            const QString second = shared + QStringLiteral("/second");
+            writeRaw(target, old);
+            // A second link: the file cannot be replaced, so it is written in place.
+            ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(second).constData()), 0);
+            const QString real = QFileInfo(target).canonicalFilePath();
+            bool sent = false;
+            std::string why;
+            const int code = runTraced(
+                [&] {
+                    const rlimit noCore{0, 0};  // SIGQUIT ends it with no core file left behind
+                    ::setrlimit(RLIMIT_CORE, &noCore);
+                    return save(k.kind, target) ? 0 : 1;
+                },
+                [&](const TracedCall& call) {
+                    if (!sent && call.writtenFile() == real) {
+                        sent = true;
+                        ::kill(call.pid, signal);
+                    }
+                },
+                why);
+            if (code == -2)
+                GTEST_SKIP() << why;
+            EXPECT_TRUE(sent) << row << ": the save never wrote to the file";
+            EXPECT_EQ(code, -1) << row << ": the program did not end by the request";
+            EXPECT_TRUE(isNew(k.kind, contents(target))) << row << ": " << contents(target).size() << " bytes";
+            EXPECT_EQ(inodeOf(target), inodeOf(second)) << row;
+            ASSERT_TRUE(QDir(shared).removeRecursively());
         }
     }
 }
