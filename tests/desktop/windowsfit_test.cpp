@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -65,8 +64,6 @@ protected:
     void SetUp() override {
         if (!desktopUnavailable().empty())
             GTEST_SKIP() << "No X display with a window manager: " << desktopUnavailable();
-        if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-            GTEST_SKIP() << "xprop is not installed (scripts/install-deps installs it)";
         AllReadingsTest::SetUp();
     }
 };
