@@ -13,17 +13,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace onscreen;
-
-bool managed(const QWidget& w) {
-    const std::vector<unsigned long> order = stackingOrder();
-    return std::find(order.begin(), order.end(), static_cast<unsigned long>(w.winId())) != order.end();
-}
 
 // Waits until the window manager has framed the window and left it in place.
 bool settled(QWidget& w) {
@@ -32,7 +26,7 @@ bool settled(QWidget& w) {
     return waitFor(
         [&] {
             const QMargins m = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
-            const bool framed = managed(w) && m.top() > 0 && m.left() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+            const bool framed = managed(w.winId()) && m.top() > 0 && m.left() >= 0 && m.right() >= 0 && m.bottom() >= 0;
             const QRect now = w.windowHandle() ? w.windowHandle()->frameGeometry() : QRect();
             still = framed && now == last ? still + 1 : 0;
             last = now;

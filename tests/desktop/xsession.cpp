@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -261,6 +262,11 @@ std::optional<QByteArray> runTool(const QString& program, const QStringList& arg
 
 std::vector<unsigned long> stackingOrder() {
     return rootProperty("_NET_CLIENT_LIST_STACKING");
+}
+
+bool managed(unsigned long window) {
+    const std::vector<unsigned long> order = stackingOrder();
+    return std::find(order.begin(), order.end(), window) != order.end();
 }
 
 unsigned long activeWindow() {
