@@ -387,8 +387,7 @@ TEST_F(Accessibility, EscapeAndReturnInEachReportWindow) {
                 hadFocus = w.focusWidget() == target;
                 QTest::keyClick(target, k.key);
                 QCoreApplication::processEvents();
-                for (vb::Form* f : vb::Forms::loaded())
-                    stillLoaded = stillLoaded || f == &w;
+                stillLoaded = isLoaded(&w);
                 if (stillLoaded)
                     static_cast<vb::Form&>(w).Unload();
             });
