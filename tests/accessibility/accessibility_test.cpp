@@ -126,13 +126,6 @@ TreeReading expectReadable(QWidget& window) {
 
 class Accessibility : public AllReadingsTest {
 public:
-    static QWidget* window(const char* name) { return shownWindow(name); }
-
-    static void restart() {
-        vb::Forms::resetForTests();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // The Purple Star chart of the test reading, in its frame window.
     frmPurpleStarAstrologyMdi& purpleStarChart() {
         mainWindow().cmdSelectOption[4]->click();
@@ -145,50 +138,18 @@ public:
     }
 };
 
-// Every window of every reading, the main, About and closing windows, and the palace
-// analysis of one palace and of all of them.
+// Every window of the program as forEveryWindow opens them: the start, main, About and
+// closing windows, each reading's windows, and the palace analysis of one palace and of
+// all of them.
 TEST_F(Accessibility, EveryControlIsNamedOnceAndNotByItsValue) {
     std::set<QString> read, scrolled;
-    auto check = [&](QWidget& w) {
-        QCoreApplication::processEvents();
+    forEveryWindow([&](QWidget& w) {
         const TreeReading r = expectReadable(w);
         EXPECT_GT(r.controlsInWindow, 0) << w.objectName().toStdString();
         read.insert(w.objectName());
         if (w.findChild<QScrollArea*>(QStringLiteral("FormScrollArea")))
             scrolled.insert(w.objectName());
-    };
-    check(mainWindow());
-    sv.modalScripts.push_back([&](QWidget& about) {
-        check(about);
-        static_cast<vb::Form&>(about).Unload();
     });
-    mainWindow().findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
-    for (const onscreen::Reading& r : readings()) {
-        SCOPED_TRACE(r.result);
-        restart();
-        mainWindow().cmdSelectOption[r.button]->click();
-        check(*window(r.input));
-        r.enter();
-        ASSERT_NE(window(r.result), nullptr);
-        check(*window(r.result));
-        sv.modalScripts.push_back([&](QWidget& report) {
-            check(report);
-            static_cast<vb::Form&>(report).Unload();
-        });
-        clickOn(r.result, r.reportButton);
-    }
-    // One palace: its analysis without Save and Print.
-    restart();
-    frmPurpleStarAstrologyMdi& frame = purpleStarChart();
-    sv.modalScripts.push_back([&](QWidget& report) {
-        check(report);
-        static_cast<vb::Form&>(report).Unload();
-    });
-    frame.chartWindow()->findChild<vb::ClickLabel*>(QStringLiteral("lblCover(0)"))->clicked();
-    restart();
-    mainWindow().close();
-    ASSERT_NE(window("frmNagScreen2"), nullptr);
-    check(*window("frmNagScreen2"));
     for (const char* name : {"frmMain", "frmAbout", "frmNagScreen2", "frmPurpleStarAstrologyMdi",
                              "frmPurpleStarAstrologyPalaceAnalysis", "frm9StarKiAstrologySave", "frmBirthStarMain"})
         EXPECT_TRUE(read.count(QLatin1String(name))) << name;
@@ -198,7 +159,7 @@ TEST_F(Accessibility, EveryControlIsNamedOnceAndNotByItsValue) {
     EXPECT_EQ(sv.modalRuns, 1 + int(readings().size()) + 1);
 }
 
-// The names the issue of each kind of control asks for.
+// The name each kind of control is read by.
 TEST_F(Accessibility, ListsAndBoxesAreNamedForWhatTheyHold) {
     struct Row {
         const char* window;
@@ -220,7 +181,7 @@ TEST_F(Accessibility, ListsAndBoxesAreNamedForWhatTheyHold) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.control);
-        restart();
+        startAfresh();
         const int button = QLatin1String(row.window) == QLatin1String("frmBirthStarMain")         ? 1
                            : QLatin1String(row.window) == QLatin1String("frmFlyingStaMain")        ? 3
                                                                                                    : 4;
@@ -239,9 +200,9 @@ TEST_F(Accessibility, ListsAndBoxesAreNamedForWhatTheyHold) {
         }
     }
     // The refer-a-friend boxes show their placeholders as their text.
-    restart();
+    startAfresh();
     mainWindow().close();
-    QWidget* closing = window("frmNagScreen2");
+    QWidget* closing = shownWindow("frmNagScreen2");
     ASSERT_NE(closing, nullptr);
     std::set<QString> names;
     for (const char* box : {"txtName", "txtEmail", "txtMessage", "txtFriendName", "txtFriendEmail"})
@@ -255,7 +216,7 @@ TEST_F(Accessibility, ListsAndBoxesAreNamedForWhatTheyHold) {
 TEST_F(Accessibility, EachReportBoxSaysWhichReportItHolds) {
     std::map<QString, QString> boxes;  // window: its report box's name
     for (const onscreen::Reading& r : readings()) {
-        restart();
+        startAfresh();
         mainWindow().cmdSelectOption[r.button]->click();
         r.enter();
         sv.modalScripts.push_back([&](QWidget& report) {
@@ -276,7 +237,7 @@ TEST_F(Accessibility, EachReportBoxSaysWhichReportItHolds) {
     };
     EXPECT_EQ(boxes, expected);
 
-    restart();
+    startAfresh();
     frmPurpleStarAstrologyMdi& frame = purpleStarChart();
     auto* chart = static_cast<frmPurpleStarAstrologyDisplay*>(frame.chartWindow());
     const QString palace = chart->label(purplestar::CaptionArray::Palace, 5)->text();
@@ -309,10 +270,10 @@ TEST_F(Accessibility, PicturesAndEmptyLabelsAreLeftOutOfTheTree) {
         EXPECT_FALSE(child->object()->objectName().startsWith(QLatin1String("Square(")))
             << child->object()->objectName().toStdString();
     }
-    restart();
+    startAfresh();
     mainWindow().close();
     QCoreApplication::processEvents();
-    const TreeReading closing = expectReadable(*window("frmNagScreen2"));
+    const TreeReading closing = expectReadable(*shownWindow("frmNagScreen2"));
     EXPECT_GT(closing.picturesAndEmptyLabels, 0);  // the program's picture
 }
 
@@ -420,7 +381,7 @@ TEST_F(Accessibility, EscapeAndReturnInEachReportWindow) {
         for (const Key& k : keys) {
             SCOPED_TRACE(std::string(row.window) + " " + QKeySequence(k.key).toString().toStdString() + " in " +
                          k.focus);
-            restart();
+            startAfresh();
             sv.saveRequests.clear();
             const int printsBefore = sv.printDialogs;
             bool shown = false, stillLoaded = false, hadFocus = false;
@@ -434,8 +395,7 @@ TEST_F(Accessibility, EscapeAndReturnInEachReportWindow) {
                 hadFocus = w.focusWidget() == target;
                 QTest::keyClick(target, k.key);
                 QCoreApplication::processEvents();
-                for (vb::Form* f : vb::Forms::loaded())
-                    stillLoaded = stillLoaded || f == &w;
+                stillLoaded = isLoaded(&w);
                 if (stillLoaded)
                     static_cast<vb::Form&>(w).Unload();
             });

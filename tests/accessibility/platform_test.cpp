@@ -45,12 +45,6 @@ protected:
         FormsTest::SetUp();
         vb::installAccessibility();
     }
-    static bool loaded(const vb::Form* w) {
-        for (vb::Form* f : vb::Forms::loaded())
-            if (f == w)
-                return true;
-        return false;
-    }
 };
 
 // Escape closes the window as its close box does (here: unloads it); Return and Enter press
@@ -93,7 +87,7 @@ TEST_F(Platform, DialogKeys) {
         QTest::keyClick(focus, Qt::Key(row.key), row.modifiers);
         EXPECT_EQ(w.saves, row.saves);
         EXPECT_EQ(w.oks, row.oks);
-        EXPECT_EQ(!loaded(&w), row.closed);
+        EXPECT_EQ(!isLoaded(&w), row.closed);
         vb::Forms::resetForTests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -137,15 +137,9 @@ protected:
                 return true;
             std::cerr << "not active yet: X " << activeWindow() << ", Qt "
                       << (QApplication::activeWindow() ? xid(QApplication::activeWindow()) : 0) << ", asked for "
-                      << xid(w) << (managed(w) ? "" : ", which the window manager does not manage") << "\n";
+                      << xid(w) << (managed(xid(w)) ? "" : ", which the window manager does not manage") << "\n";
         }
         return false;
-    }
-
-    // Whether the window manager manages w's window.
-    static bool managed(const QWidget* w) {
-        const std::vector<unsigned long> order = stackingOrder();
-        return std::find(order.begin(), order.end(), xid(w)) != order.end();
     }
 
     // Shows a hidden window again. Mapped before the window manager has let go of
@@ -153,10 +147,10 @@ protected:
     // old frame still holds it); so its withdrawal is awaited first, as the X
     // conventions ask of a client reusing a window.
     static bool showAgain(vb::Form& w) {
-        if (!waitFor([&w] { return !managed(&w); }))
+        if (!waitFor([&w] { return !managed(xid(&w)); }))
             return false;
         w.Show();
-        return waitFor([&w] { return managed(&w); });
+        return waitFor([&w] { return managed(xid(&w)); });
     }
 
     // Whether w is on top of every other window, as the window manager stacks them.

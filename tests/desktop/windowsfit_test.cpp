@@ -11,20 +11,13 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace onscreen;
-
-bool managed(const QWidget& w) {
-    const std::vector<unsigned long> order = stackingOrder();
-    return std::find(order.begin(), order.end(), static_cast<unsigned long>(w.winId())) != order.end();
-}
 
 // Waits until the window manager has framed the window and left it in place.
 bool settled(QWidget& w) {
@@ -33,7 +26,7 @@ bool settled(QWidget& w) {
     return waitFor(
         [&] {
             const QMargins m = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
-            const bool framed = managed(w) && m.top() > 0 && m.left() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+            const bool framed = managed(w.winId()) && m.top() > 0 && m.left() >= 0 && m.right() >= 0 && m.bottom() >= 0;
             const QRect now = w.windowHandle() ? w.windowHandle()->frameGeometry() : QRect();
             still = framed && now == last ? still + 1 : 0;
             last = now;
@@ -65,8 +58,6 @@ protected:
     void SetUp() override {
         if (!desktopUnavailable().empty())
             GTEST_SKIP() << "No X display with a window manager: " << desktopUnavailable();
-        if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-            GTEST_SKIP() << "xprop is not installed (scripts/install-deps installs it)";
         AllReadingsTest::SetUp();
     }
 };

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -75,16 +75,6 @@ std::string readDisplayNumber(int fd, pid_t server) {
     return number;
 }
 
-bool windowManagerRuns() {
-    FILE* out = popen("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null", "r");
-    if (!out)
-        return false;
-    char line[256] = {};
-    const bool found = fgets(line, sizeof line, out) && std::string(line).find("window id") != std::string::npos;
-    pclose(out);
-    return found;
-}
-
 // This process's own connection to the display the session started: what the
 // window manager publishes is read there, without starting a tool for each look,
 // which takes long on a loaded machine.
@@ -95,7 +85,8 @@ xcb_connection_t* display(int& screen) {
     const char* now = getenv("DISPLAY");
     if (!now)
         return nullptr;
-    if (!connection || name != now) {
+    // Anew for another display, or where the server went away (a start tried again).
+    if (!connection || name != now || xcb_connection_has_error(connection)) {
         if (connection)
             xcb_disconnect(connection);
         connection = xcb_connect(now, &number);
@@ -140,6 +131,11 @@ std::vector<unsigned long> rootProperty(const char* property) {
     return windowProperty(0, property);
 }
 
+// Whether a window manager runs on the display: it names its check window.
+bool windowManagerRuns() {
+    return !rootProperty("_NET_SUPPORTING_WM_CHECK").empty();
+}
+
 // The height of the work area the window manager leaves for windows; 0 when unknown.
 int workAreaHeight() {
     const std::vector<unsigned long> area = rootProperty("_NET_WORKAREA");
@@ -161,8 +157,7 @@ bool XSession::start(QSize screen, int panel) {
 
 bool XSession::startOnce() {
     if (!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
-        !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() &&
-        !QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
+        !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
         int fds[2];
         if (pipe(fds) != 0) {
             reason_ = "no pipe for the X server's display number";
@@ -211,7 +206,7 @@ bool XSession::startOnce() {
         }
         return true;
     }
-    reason_ = "Xvfb, openbox or xprop is not installed (scripts/install-deps installs them)";
+    reason_ = "Xvfb or openbox is not installed (scripts/install-deps installs them)";
     return false;
 }
 
@@ -244,7 +239,7 @@ void XSession::stop() {
 
 QStringList missingTools() {
     QStringList missing;
-    for (const char* tool : {"xprop", "xdotool", "xclip"})
+    for (const char* tool : {"xdotool", "xclip"})
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
             missing << QLatin1String(tool);
     return missing;
@@ -267,6 +262,11 @@ std::optional<QByteArray> runTool(const QString& program, const QStringList& arg
 
 std::vector<unsigned long> stackingOrder() {
     return rootProperty("_NET_CLIENT_LIST_STACKING");
+}
+
+bool managed(unsigned long window) {
+    const std::vector<unsigned long> order = stackingOrder();
+    return std::find(order.begin(), order.end(), window) != order.end();
 }
 
 unsigned long activeWindow() {

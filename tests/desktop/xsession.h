@@ -51,6 +51,8 @@ std::optional<QByteArray> runTool(const QString& program, const QStringList& arg
 
 // The client windows from bottom to top, as the window manager stacks them.
 std::vector<unsigned long> stackingOrder();
+// Whether the window manager manages the client window: it is in the stacking order.
+bool managed(unsigned long window);
 // The window the window manager has made active; 0 when none.
 unsigned long activeWindow();
 // How many desktops the window manager has.

@@ -152,3 +152,10 @@ void FormsTest::TearDown() {
     QCoreApplication::processEvents();
     vb::setServices(nullptr);
 }
+
+bool FormsTest::isLoaded(const QWidget* w) {
+    for (const vb::Form* f : vb::Forms::loaded())
+        if (f == w)
+            return true;
+    return false;
+}

@@ -79,4 +79,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
     ScriptedServices sv;
+    // Whether w is a loaded window (one that Forms::loaded() lists).
+    static bool isLoaded(const QWidget* w);
 };
