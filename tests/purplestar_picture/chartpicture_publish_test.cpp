@@ -164,3 +164,24 @@ TEST_F(ChartPicturePublish, SavedToAnExfatStick) {
     EXPECT_TRUE(sv.messageTexts().isEmpty()) << sv.messageTexts().join(QLatin1Char('\n')).toStdString();
 }
 
+// In a folder with the append-only flag (chattr +a), where no name can be taken
+// away again, the picture is saved, a second one takes a copy number, and
+// nothing else stays in the folder. On ext4 in an image file.
+TEST_F(ChartPicturePublish, SavedToAnAppendOnlyFolder) {
+    const LoopMount ext4(sv.tempPath(QStringLiteral("ext4")), LoopMount::Type::Ext4);
+    if (!ext4.mounted())
+        GTEST_SKIP() << "no ext4 file system: " << ext4.why().toStdString();
+    const QString folder = ext4.folder() + QStringLiteral("/appending");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(setInodeFlags(folder, FS_APPEND_FL)) << std::strerror(errno);
+    const SaveOutcome first = SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg"));
+    const SaveOutcome second = SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg"));
+    EXPECT_TRUE(sv.messageTexts().isEmpty()) << sv.messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(first.path.toStdString(), (folder + QStringLiteral("/Anna.jpg")).toStdString());
+    EXPECT_EQ(second.path.toStdString(), (folder + QStringLiteral("/Anna_001.jpg")).toStdString());
+    EXPECT_TRUE(isThePicture(first.path));
+    EXPECT_TRUE(isThePicture(second.path));
+    EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("Anna.jpg"), QStringLiteral("Anna_001.jpg")}))
+        << entries(folder).join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(setInodeFlags(folder, FS_APPEND_FL, false));
+}
