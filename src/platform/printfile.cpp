@@ -24,7 +24,7 @@ QString whyNotWhole(int fd, qint64 size) {
     if (::pwrite(fd, &byte, 1, off_t(size)) == 1)
         return QStringLiteral("The print engine could not make the whole PDF.");
     if (errno == EFBIG)
-        return QStringLiteral("The PDF would be larger than the file-size limit this program runs under allows.");
+        return QStringLiteral("The PDF would be larger than the file-size limit this program runs under (ulimit -f).");
     return QStringLiteral("The PDF could not be made in memory: %1").arg(systemError(errno));
 }
 
