@@ -80,6 +80,18 @@ void skipRowsNotRun(const std::vector<std::string>& skipped) {
 
 class KeptAttributes : public WritePaths {
 protected:
+    // Plants the file holding "old" with owner, group and mode, and the ACL and
+    // the attribute user.origin where given; false (errno set) where the file
+    // system takes neither.
+    static bool plant(const QString& file, uid_t uid, gid_t gid, mode_t mode, const char* acl,
+                      const char* attribute) {
+        writeRaw(file, "old");
+        setOwner(file, uid, gid);
+        setMode(file, mode);
+        return (!acl || setAcl(file, acl)) &&
+               (!attribute || ::setxattr(QFile::encodeName(file).constData(), "user.origin", attribute,
+                                         std::strlen(attribute), 0) == 0);
+    }
     // A project folder: root's, of the group Project, setgid, open to its members.
     QString projectFolder() {
         const QString shared = folder(QStringLiteral("project"));
@@ -122,12 +134,7 @@ TEST_F(KeptAttributes, ASavedFileKeepsItsOwnerGroupModeAclAttributesAndLinks) {
             const QString shared = projectFolder();
             const QString file = shared + QStringLiteral("/r") + QLatin1String(k.extension);
             const QString second = shared + QStringLiteral("/second");
-            writeRaw(file, "old");
-            setOwner(file, r.uid, r.gid);
-            setMode(file, r.mode);
-            if ((r.acl && !setAcl(file, r.acl)) ||
-                (r.attribute && ::setxattr(QFile::encodeName(file).constData(), "user.origin", r.attribute,
-                                           std::strlen(r.attribute), 0) != 0)) {
+            if (!plant(file, r.uid, r.gid, r.mode, r.acl, r.attribute)) {
                 skipped.push_back(row + ": the temporary folder's file system keeps no " + (r.acl ? "ACL" : "user attribute") +
                                " (" + std::strerror(errno) + ")");
                 ASSERT_TRUE(QDir(shared).removeRecursively());
@@ -248,12 +255,7 @@ TEST_F(KeptAttributes, WhatChangesBetweenOpenAndCommitIsKept) {
         const std::string row = r.label;
         const QString shared = projectFolder();
         const QString file = shared + QStringLiteral("/r.nsk");
-        writeRaw(file, "old");
-        setOwner(file, Owner, Private);
-        setMode(file, r.mode);
-        if ((r.acl && !setAcl(file, r.acl)) ||
-            (r.attribute && ::setxattr(QFile::encodeName(file).constData(), "user.origin", r.attribute,
-                                       std::strlen(r.attribute), 0) != 0)) {
+        if (!plant(file, Owner, Private, r.mode, r.acl, r.attribute)) {
             skipped.push_back(row + ": the temporary folder's file system keeps no ACL or user attribute (" +
                               std::strerror(errno) + ")");
             ASSERT_TRUE(QDir(shared).removeRecursively());
@@ -261,16 +263,7 @@ TEST_F(KeptAttributes, WhatChangesBetweenOpenAndCommitIsKept) {
         }
         // What the file has once changed, as a copy changed alike shows it.
         const QString copy = shared + QStringLiteral("/copy");
-        writeRaw(copy, "old");
-        setOwner(copy, Owner, Private);
-        setMode(copy, r.mode);
-        if (r.acl) {
-            ASSERT_TRUE(setAcl(copy, r.acl));
-        }
-        if (r.attribute) {
-            ASSERT_EQ(::setxattr(QFile::encodeName(copy).constData(), "user.origin", r.attribute,
-                                 std::strlen(r.attribute), 0), 0);
-        }
+        ASSERT_TRUE(plant(copy, Owner, Private, r.mode, r.acl, r.attribute)) << row;
         const int code = runInChild([&] {
             if (!becomeUser(Owner, Private, {Project}))
                 return 10;

@@ -176,7 +176,8 @@ TEST_F(WritePaths, AChainOfLinksWritesTheFileAtItsEnd) {
 }
 
 // A FIFO is written to, never replaced by a regular file; with nobody reading it
-// the save is told.
+// the save is told that nothing reads from it (not the "No such device or
+// address" that opening it gives).
 TEST_F(WritePaths, AFifoIsWrittenToNeverReplaced) {
     const QString shared = folder(QStringLiteral("fifo"));
     for (const auto& k : Kinds) {
@@ -186,6 +187,9 @@ TEST_F(WritePaths, AFifoIsWrittenToNeverReplaced) {
         QString told;
         EXPECT_FALSE(save(k.kind, fifo, told)) << k.label;
         EXPECT_FALSE(told.isEmpty()) << k.label;
+        EXPECT_TRUE(told.contains(QStringLiteral("No program is reading from the named pipe (FIFO)")))
+            << k.label << ": " << told.toStdString();
+        EXPECT_FALSE(told.contains(vb::systemError(ENXIO))) << k.label << ": " << told.toStdString();
         EXPECT_TRUE(S_ISFIFO(modeOf(fifo))) << k.label;
 
         // A reader with room for the whole content, read once the save is done.
@@ -201,22 +205,6 @@ TEST_F(WritePaths, AFifoIsWrittenToNeverReplaced) {
         EXPECT_TRUE(isNew(k.kind, got)) << k.label;
         EXPECT_TRUE(S_ISFIFO(modeOf(fifo))) << k.label;
         EXPECT_EQ(entries(shared), (QFileInfo(fifo).fileName()).toStdString()) << k.label;
-        QFile::remove(fifo);
-    }
-}
-
-// A FIFO that nothing reads from is told as such, not as a missing device or
-// address (ENXIO, what opening it gives).
-TEST_F(WritePaths, AFifoWithoutAReaderIsToldThatNothingReadsFromIt) {
-    const QString shared = folder(QStringLiteral("fifo"));
-    for (const auto& k : Kinds) {
-        const QString fifo = shared + QStringLiteral("/r") + QLatin1String(k.extension);
-        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QString told;
-        EXPECT_FALSE(save(k.kind, fifo, told)) << k.label;
-        EXPECT_TRUE(told.contains(QStringLiteral("No program is reading from the named pipe (FIFO)")))
-            << k.label << ": " << told.toStdString();
-        EXPECT_FALSE(told.contains(vb::systemError(ENXIO))) << k.label << ": " << told.toStdString();
         QFile::remove(fifo);
     }
 }
