@@ -25,15 +25,6 @@ namespace {
 
 class ProgramFill : public FormsTest {
 protected:
-    // Opens a record of fields through the Open button of an input window.
-    void openRecord(vb::Form& input, const QString& fileName, const QStringList& fields) {
-        const QString path = sv.tempPath(fileName);
-        ASSERT_TRUE(record::write(path, fields));
-        sv.openAnswers.push_back(path);
-        input.findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
-        ASSERT_TRUE(sv.messages.empty()) << sv.messageTexts().join(QLatin1Char('|')).toStdString();
-        input.Show();
-    }
     // The box named name of window w, shown, with the keyboard.
     QWidget* box(vb::Form& w, const char* name) {
         auto* b = w.findChild<QWidget*>(QLatin1String(name));
@@ -43,6 +34,17 @@ protected:
             b->setFocus();
         }
         return b;
+    }
+    // The box named name of an input window, after a record of fields was opened
+    // there through its Open button.
+    QWidget* opened(vb::Form& input, const QString& fileName, const QStringList& fields, const char* name) {
+        const QString path = sv.tempPath(fileName);
+        EXPECT_TRUE(record::write(path, fields));
+        sv.openAnswers.push_back(path);
+        input.findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
+        EXPECT_TRUE(sv.messages.empty()) << sv.messageTexts().join(QLatin1Char('|')).toStdString();
+        input.Show();
+        return box(input, name);
     }
 };
 
@@ -90,21 +92,18 @@ TEST_F(ProgramFill, UndoTakesBackTheUsersEditsAloneNeverWhatTheProgramWrote) {
          }},
         {"Nine Star Ki name opened from a record",
          [this] {
-             auto& input = vb::Forms::get<frm9StarKiAstrologyMain>();
-             openRecord(input, QStringLiteral("zed.nsk"), {"Zed", "9", "May", "1980"});
-             return box(input, "txtName");
+             return opened(vb::Forms::get<frm9StarKiAstrologyMain>(), QStringLiteral("zed.nsk"),
+                           {"Zed", "9", "May", "1980"}, "txtName");
          }},
         {"Chinese Zodiac name opened from a record",
          [this] {
-             auto& input = vb::Forms::get<frmChineseZodiacAndStarSignsMain>();
-             openRecord(input, QStringLiteral("ann.chi"), {"Ann", "Male", "5", "March", "1990"});
-             return box(input, "txtName");
+             return opened(vb::Forms::get<frmChineseZodiacAndStarSignsMain>(), QStringLiteral("ann.chi"),
+                           {"Ann", "Male", "5", "March", "1990"}, "txtName");
          }},
         {"Purple Star name opened from a record",
          [this] {
-             auto& input = vb::Forms::get<frmPurpleStarAstrologyMain>();
-             openRecord(input, QStringLiteral("anna.pur"), {"ANNA", "15", "March", "1975"});
-             return box(input, "txtName");
+             return opened(vb::Forms::get<frmPurpleStarAstrologyMain>(), QStringLiteral("anna.pur"),
+                           {"ANNA", "15", "March", "1975"}, "txtName");
          }},
         {"Birth Star name opened from a record",
          [this] {
@@ -120,10 +119,8 @@ TEST_F(ProgramFill, UndoTakesBackTheUsersEditsAloneNeverWhatTheProgramWrote) {
              r.LatitudeDegrees = QStringLiteral("28");
              r.LatitudeMinutes = r.LatitudeSeconds = QStringLiteral("36");
              r.LatitudeSide = QStringLiteral("North");
-             auto& input = vb::Forms::get<frmBirthStarMain>();
-             openRecord(input, QStringLiteral("ravi.bir"), r.fields());
              // The next row takes the longitude box of the same record.
-             return box(input, "txtName");
+             return opened(vb::Forms::get<frmBirthStarMain>(), QStringLiteral("ravi.bir"), r.fields(), "txtName");
          }},
         {"Birth Star longitude degrees from the same record",
          [this] { return box(vb::Forms::get<frmBirthStarMain>(), "txtLonD"); }, Qt::Key_7},
