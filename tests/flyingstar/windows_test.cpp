@@ -12,9 +12,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>

@@ -8,6 +8,7 @@
 #include "purplestar/chart/chartcalc.h"
 #include "purplestar/chart/frmpurplestarastrologymain.h"
 #include "purplestar/chart/modpurplestarastrology.h"
+#include "purplestar/display/chartpicture.h"
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 #include "purplestar/display/frmpurplestarastrologypalaceanalysis.h"
 #include "purplestar/display/palaceanalysis.h"
@@ -277,6 +278,9 @@ TEST_F(FrameWindow, TheChartPictureIsTheSameWhereverTheKeyboardIs) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Tab);
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), c.focus);
+        // On screen a palace shows that it has the keyboard; the picture does not.
+        const bool palace = c.focus != f.cmdShowAll;
+        EXPECT_EQ(chart.grab().toImage() != modPurpleStarAstrologySaveForm::GrabFormClientArea(chart), palace);
         const QString path = folder + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".jpg");
         sv.saveAnswers.push_back(path);
         // The chart's own File menu, which leaves the keyboard where it is.
