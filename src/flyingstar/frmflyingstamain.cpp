@@ -48,17 +48,8 @@ frmFlyingStaMain::frmFlyingStaMain() {
     nameRow->addWidget(nameLabel);
     nameRow->addWidget(txtFirstName, 1);
     column->addLayout(nameRow);
+    // Typed letters become capitals; pasted and dropped text keeps its case.
     vb::onKeyPress(txtFirstName, [this](int& key) { txtFirstName_KeyPress(key); });
-    // Pasted and dropped text is turned as typed text is.
-    vb::onInsertedText(
-        txtFirstName,
-        [this](const QString& inserted) {
-            return vb::insertedAsTyped(inserted, [this](int code) {
-                txtFirstName_KeyPress(code);
-                return code;
-            });
-        },
-        nullptr);
     vb::dropControlCharacters(txtFirstName);
 
     auto* yearFrame = new QGroupBox(QStringLiteral("Input the Year when your house was built"), central);

@@ -94,9 +94,16 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
+namespace {
+
+// Pictures being taken by grabAsDrawn.
+int g_picturesAsDrawn = 0;
+
+} // namespace
+
 void ClickLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!hasFocus() || !(focusPolicy() & Qt::TabFocus))
+    if (!hasFocus() || !(focusPolicy() & Qt::TabFocus) || g_picturesAsDrawn > 0)
         return;
     QStylePainter painter(this);
     QStyleOptionFocusRect option;
@@ -104,6 +111,14 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     option.rect = rect().adjusted(2, 2, -2, -2);
     option.backgroundColor = palette().color(backgroundRole());
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+QImage grabAsDrawn(QWidget& widget) {
+    struct Taking {
+        Taking() { ++g_picturesAsDrawn; }
+        ~Taking() { --g_picturesAsDrawn; }
+    } taking;
+    return widget.grab().toImage();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QString>
 #include <functional>
@@ -69,6 +70,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
+
+// A picture of widget and its children as they are drawn, without the frame that shows
+// where the keyboard is: the same whichever of them has the focus. On screen the focus
+// frame shows as before.
+QImage grabAsDrawn(QWidget& widget);
 
 // A group box whose bold title is drawn in titleColour, looking as the style sheet
 // "QGroupBox { color: ...; font-weight: bold; }" makes it look: the title centred where the

@@ -38,7 +38,12 @@ void RichTextBox::textChangedInBox() {
 
 void RichTextBox::beginFill() {
     if (fillDepth_++ == 0) {
-        // One edit of the document: laid out once, one undo step.
+        // What the program writes is no step the user can undo: the history starts
+        // after it. Turning undo off empties the history, which cannot reach back
+        // across text it did not record.
+        undoWasOn_ = document()->isUndoRedoEnabled();
+        document()->setUndoRedoEnabled(false);
+        // One edit of the document: laid out once.
         fillEdit_ = QTextCursor(document());
         fillEdit_.beginEditBlock();
     }
@@ -52,6 +57,7 @@ void RichTextBox::endFill() {
     if (--fillDepth_ > 0)
         return;
     fillEdit_ = QTextCursor();
+    document()->setUndoRedoEnabled(undoWasOn_);
     if (changedInFill_) {
         changedInFill_ = false;
         emit Change();

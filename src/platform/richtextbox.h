@@ -46,7 +46,9 @@ public:
 
     // Writing a report: every change between beginFill() and the matching
     // endFill() is one change, signalled by Change() once when the outermost
-    // fill ends. Fills nest. Fill is the scoped form.
+    // fill ends. Fills nest. Fill is the scoped form. What a fill writes is no
+    // undo step: the undo history starts after it, so undo takes back only what
+    // the user edits. setSelText and clearAll are fills of their own.
     void beginFill();
     void endFill();
     class Fill {
@@ -103,6 +105,7 @@ private:
     bool copyGuard_ = false;
     int fillDepth_ = 0;
     bool changedInFill_ = false;
+    bool undoWasOn_ = true;
     QTextCursor fillEdit_;  // holds the document's edit block during a fill
 };
 

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -83,27 +85,72 @@ TEST_F(FlyingStarWindows, UpdateReminderRunsWhenTheWindowLoads) {
     EXPECT_EQ(sv.messages[0].buttons, vb::MsgButtons::YesNo);
 }
 
-// Letters a to z become capitals however they come in: typed, pasted or dropped; other
-// characters, and text the program sets, are kept as they are.
-TEST_F(FlyingStarWindows, TypedAndPastedLettersAreUpperCased) {
+// Letters a to z typed into the name box become capitals; text pasted or dropped
+// there keeps its case, and is made one line as in every name box. Text the program
+// sets is kept as it is.
+TEST_F(FlyingStarWindows, TypedLettersBecomeCapitalsPastedAndDroppedTextKeepsItsCase) {
     auto& w = openInput();
-    QTest::keyClicks(w.txtFirstName, "ab Cz9");
-    EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("AB CZ9"));
-    w.txtFirstName->clear();
-    QGuiApplication::clipboard()->setText(QStringLiteral("alice Ann \u00e9z"));
-    w.txtFirstName->paste();
-    EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("ALICE ANN \u00e9Z"));
-    // Into the middle of typed text: the text around it stays, the cursor after it.
-    w.txtFirstName->setText(QStringLiteral("AB"));
-    w.txtFirstName->setCursorPosition(1);
-    QGuiApplication::clipboard()->setText(QStringLiteral("xy"));
-    w.txtFirstName->paste();
-    EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("AXYB"));
-    EXPECT_EQ(w.txtFirstName->cursorPosition(), 3);
-    w.txtFirstName->insert(QStringLiteral("dropped"));  // as a drop inserts it
-    EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("AXYDROPPEDB"));
-    w.txtFirstName->setText(QStringLiteral("set by the program"));
-    EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("set by the program"));
+    QLineEdit* box = w.txtFirstName;
+    enum How { Type, Left, Paste, Drop };
+    struct Step {
+        How how;
+        QString text;
+    };
+    auto run = [box](const Step& s) {
+        switch (s.how) {
+        case Type:
+            QTest::keyClicks(box, s.text);
+            break;
+        case Left:
+            QTest::keyClick(box, Qt::Key_Left);
+            break;
+        case Paste:
+            QGuiApplication::clipboard()->setText(s.text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Drop: {
+            // Dragged in from another program and let go at the end of the box.
+            QMimeData data;
+            data.setText(s.text);
+            const QPoint at(box->width() - 3, box->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &move);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &drop);
+            EXPECT_TRUE(drop.isAccepted());
+            break;
+        }
+        }
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        QString shown;
+        int cursor;
+    } cases[] = {
+        {"typed", {{Type, "ab Cz9"}}, "AB CZ9", 6},
+        {"pasted", {{Paste, "alice Ann \u00e9z"}}, "alice Ann \u00e9z", 12},
+        {"dropped", {{Drop, "bob de Lee"}}, "bob de Lee", 10},
+        {"typed, pasted, typed", {{Type, "ab "}, {Paste, "mary Ann"}, {Type, " cd"}}, "AB mary Ann CD", 14},
+        {"typed, dropped, typed", {{Type, "ab "}, {Drop, "van der Berg"}, {Type, "e"}}, "AB van der BergE", 16},
+        {"pasted into the middle of typed text", {{Type, "ab"}, {Left, ""}, {Paste, "xy"}}, "AxyB", 3},
+        {"pasted over lines, with a control character", {{Paste, "mary\nann\tlee\x01"}}, "mary ann lee", 12},
+        {"dropped over lines", {{Type, "x"}, {Drop, "\r\nmary\r\nann"}}, "X mary ann", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->clear();
+        box->setFocus();
+        for (const Step& s : c.steps)
+            run(s);
+        EXPECT_EQ(box->text(), c.shown);
+        EXPECT_EQ(box->cursorPosition(), c.cursor);
+    }
+    box->setText(QStringLiteral("set by the program"));
+    EXPECT_EQ(box->text(), QStringLiteral("set by the program"));
+    EXPECT_TRUE(sv.messages.empty());
 }
 
 TEST_F(FlyingStarWindows, ChecksRunInOrderWithTheirMessages) {

@@ -8,6 +8,7 @@
 #include "purplestar/chart/chartcalc.h"
 #include "purplestar/chart/frmpurplestarastrologymain.h"
 #include "purplestar/chart/modpurplestarastrology.h"
+#include "purplestar/display/chartpicture.h"
 #include "purplestar/display/frmpurplestarastrologydisplay.h"
 #include "purplestar/display/frmpurplestarastrologypalaceanalysis.h"
 #include "purplestar/display/palaceanalysis.h"
@@ -16,8 +17,10 @@
 #include "support/scripted_services.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -243,6 +246,64 @@ TEST_F(FrameWindow, SaveAsJpgWritesUnderAFreeName) {
     EXPECT_EQ(reader.size(), chartWindow()->size());
     EXPECT_EQ(chartWindow()->txtFile->text(), QStringLiteral("Anna.jpg"));
     EXPECT_EQ(chartWindow()->txtFolder->text(), folder);
+    EXPECT_TRUE(sv.messages.empty());
+}
+
+// The picture is the chart as drawn: where the keyboard is (a palace reached with
+// Tab, which shows its focus frame on screen, or the frame's button) changes nothing
+// in it, to the byte.
+TEST_F(FrameWindow, TheChartPictureIsTheSameWhereverTheKeyboardIs) {
+    openChart(QStringLiteral("ANNA"), 5, 3, 1985, 10, 30);
+    frmPurpleStarAstrologyMdi& f = *frame();
+    frmPurpleStarAstrologyDisplay& chart = *chartWindow();
+    f.activateWindow();
+    QCoreApplication::processEvents();
+    const QString folder = sv.tempPath(QStringLiteral("focus"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    const struct {
+        const char* name;
+        QWidget* focus;
+    } cases[] = {
+        {"the frame's Show All button", f.cmdShowAll},
+        {"the first palace", chart.lblCover[0]},
+        {"the eighth palace", chart.lblCover[7]},
+    };
+    QByteArray first;
+    QImage firstImage;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Reached with Tab, as the keyboard reaches it.
+        for (int press = 0; press < 80 && QApplication::focusWidget() != c.focus; ++press)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), c.focus);
+        // On screen a palace shows that it has the keyboard; the picture does not.
+        const bool palace = c.focus != f.cmdShowAll;
+        EXPECT_EQ(chart.grab().toImage() != modPurpleStarAstrologySaveForm::GrabFormClientArea(chart), palace);
+        const QString path = folder + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".jpg");
+        sv.saveAnswers.push_back(path);
+        // The chart's own File menu, which leaves the keyboard where it is.
+        f.menuBar()->findChild<QAction*>(QStringLiteral("mnuSavejpg"))->trigger();
+        EXPECT_EQ(QApplication::focusWidget(), c.focus);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QImage image = QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(image.isNull());
+        if (first.isEmpty()) {
+            first = bytes;
+            firstImage = image;
+            continue;
+        }
+        int differing = 0;
+        for (int y = 0; y < image.height() && image.size() == firstImage.size(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                differing += image.pixel(x, y) != firstImage.pixel(x, y);
+        EXPECT_EQ(image.size(), firstImage.size());
+        EXPECT_EQ(differing, 0);
+        EXPECT_TRUE(bytes == first);
+    }
     EXPECT_TRUE(sv.messages.empty());
 }
 

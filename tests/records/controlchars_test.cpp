@@ -194,15 +194,14 @@ TEST_F(ControlCharacters, NameAndPlaceBoxesMakeEnteredTextOneLine) {
     const struct {
         std::function<vb::Form&()> input;
         const char* box;
-        bool capitals;  // pasted letters a to z become capitals, as typed ones do
     } boxes[] = {
-        {[] () -> vb::Form& { return vb::Forms::get<frm9StarKiAstrologyMain>(); }, "txtName", false},
-        {[] () -> vb::Form& { return vb::Forms::get<frmBirthStarMain>(); }, "txtName", false},
-        {[] () -> vb::Form& { return vb::Forms::get<frmBirthStarMain>(); }, "txtMCity", false},
-        {[] () -> vb::Form& { return vb::Forms::get<frmBirthStarMain>(); }, "txtMState", false},
-        {[] () -> vb::Form& { return vb::Forms::get<frmBirthStarMain>(); }, "txtMCountry", false},
-        {[] () -> vb::Form& { return vb::Forms::get<frmChineseZodiacAndStarSignsMain>(); }, "txtName", false},
-        {[] () -> vb::Form& { return vb::Forms::get<frmFlyingStaMain>(); }, "txtFirstName", true},
+        {[] () -> vb::Form& { return vb::Forms::get<frm9StarKiAstrologyMain>(); }, "txtName"},
+        {[] () -> vb::Form& { return vb::Forms::get<frmBirthStarMain>(); }, "txtName"},
+        {[] () -> vb::Form& { return vb::Forms::get<frmBirthStarMain>(); }, "txtMCity"},
+        {[] () -> vb::Form& { return vb::Forms::get<frmBirthStarMain>(); }, "txtMState"},
+        {[] () -> vb::Form& { return vb::Forms::get<frmBirthStarMain>(); }, "txtMCountry"},
+        {[] () -> vb::Form& { return vb::Forms::get<frmChineseZodiacAndStarSignsMain>(); }, "txtName"},
+        {[] () -> vb::Form& { return vb::Forms::get<frmFlyingStaMain>(); }, "txtFirstName"},
     };
     const struct {
         const char* label;
@@ -211,22 +210,17 @@ TEST_F(ControlCharacters, NameAndPlaceBoxesMakeEnteredTextOneLine) {
         QString pasted;
         QString after;
         int cursorAfter;
-        QString inCapitals;  // after, in a box that turns pasted letters to capitals; null: the same
     } pastes[] = {
-        {"words on lines", QString(), 0, QStringLiteral("Ann\nLee\tX"), QStringLiteral("Ann Lee X"), 9,
-         QStringLiteral("ANN LEE X")},
+        {"words on lines", QString(), 0, QStringLiteral("Ann\nLee\tX"), QStringLiteral("Ann Lee X"), 9},
         {"every break, and a run", QString(), 0,
          QStringLiteral("1\r2\n3\r\n4\t5\v6\f7\u00858\u20289\u2029X\r\n\t\u2028Y"),
-         QStringLiteral("1 2 3 4 5 6 7 8 9 X Y"), 21, QString()},
+         QStringLiteral("1 2 3 4 5 6 7 8 9 X Y"), 21},
         {"into the middle", QStringLiteral("ZZ"), 1, QStringLiteral("\r\nA\u2028B\u0085\x7F"),
-         QStringLiteral("Z A B Z"), 6, QString()},
-        {"breaks at the ends", QString(), 0, QStringLiteral("\nAnn Lee\r\n"), QStringLiteral("Ann Lee"), 7,
-         QStringLiteral("ANN LEE")},
-        {"a break after the text there", QStringLiteral("Ann"), 3, QStringLiteral("\nLee"), QStringLiteral("Ann Lee"), 7,
-         QStringLiteral("Ann LEE")},
+         QStringLiteral("Z A B Z"), 6},
+        {"breaks at the ends", QString(), 0, QStringLiteral("\nAnn Lee\r\n"), QStringLiteral("Ann Lee"), 7},
+        {"a break after the text there", QStringLiteral("Ann"), 3, QStringLiteral("\nLee"), QStringLiteral("Ann Lee"), 7},
         {"noncharacters; bidirectional and zero-width characters stay", QString(), 0,
-         QStringLiteral("AN\uFDD0NA\uFDD1\U0001FFFE\u200F\u200D\uFFFF"), QStringLiteral("ANNA\u200F\u200D"), 6,
-         QString()},
+         QStringLiteral("AN\uFDD0NA\uFDD1\U0001FFFE\u200F\u200D\uFFFF"), QStringLiteral("ANNA\u200F\u200D"), 6},
     };
     for (const auto& b : boxes) {
         vb::Form& w = b.input();
@@ -241,7 +235,7 @@ TEST_F(ControlCharacters, NameAndPlaceBoxesMakeEnteredTextOneLine) {
             box->setCursorPosition(p.cursor);
             QGuiApplication::clipboard()->setText(p.pasted);
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(box->text(), b.capitals && !p.inCapitals.isNull() ? p.inCapitals : p.after);
+            EXPECT_EQ(box->text(), p.after);
             EXPECT_EQ(box->cursorPosition(), p.cursorAfter);
         }
 

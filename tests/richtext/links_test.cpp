@@ -401,8 +401,9 @@ TEST_F(Links, UndoAndRedoTakeTypedTextWithItsLink) {
     for (const Case& c : cases) {
         for (bool keyByKey : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (keyByKey ? ", key by key" : ", in one go"));
-            // The Ctrl+Z presses that empty the box, with and without detection.
-            std::vector<int> stepsToEmpty;
+            // The Ctrl+Z presses that take back all that was typed, with and
+            // without detection.
+            std::vector<int> stepsToTheReport;
             for (bool detect : {false, true}) {
                 box.clearAll();
                 if (detect) {
@@ -445,23 +446,27 @@ TEST_F(Links, UndoAndRedoTakeTypedTextWithItsLink) {
                     EXPECT_EQ(box.toPlainText(), before);
                 }
 
-                // Thirty Ctrl+Z take everything back, the report too, and the
-                // edit stays taken back; thirty Ctrl+Y bring all back, links too.
+                // Thirty Ctrl+Z take back everything typed, and the edit stays
+                // taken back; the report, which the program wrote, stays with its
+                // links. Thirty Ctrl+Y bring all back, links too.
                 int steps = 1;
                 for (int i = 0; i < 30; ++i) {
                     press(Qt::Key_Z);
                     steps += box.document()->isUndoAvailable();
                     EXPECT_NE(box.toPlainText(), typed);
                 }
-                EXPECT_TRUE(box.toPlainText().isEmpty());
-                stepsToEmpty.push_back(steps);
+                EXPECT_EQ(box.toPlainText(), before);
+                if (detect) {
+                    EXPECT_EQ(formats(), formatsBefore);
+                }
+                stepsToTheReport.push_back(steps);
                 for (int i = 0; i < 30; ++i)
                     press(Qt::Key_Y);
                 EXPECT_EQ(box.toPlainText(), typed);
                 EXPECT_EQ(formats(), formatsTyped);
                 modRTB::DisableUrlDetect();
             }
-            EXPECT_EQ(stepsToEmpty[0], stepsToEmpty[1]);
+            EXPECT_EQ(stepsToTheReport[0], stepsToTheReport[1]);
         }
     }
 }

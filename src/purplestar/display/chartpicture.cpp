@@ -1,4 +1,5 @@
 #include "purplestar/display/chartpicture.h"
+#include "platform/controls.h"
 #include "platform/savefile.h"
 #include "platform/services.h"
 
@@ -19,7 +20,7 @@
 namespace modPurpleStarAstrologySaveForm {
 
 QImage GrabFormClientArea(QWidget& window) {
-    return window.grab().toImage();
+    return vb::grabAsDrawn(window);
 }
 
 QString MakeTimeStamp(bool dateOnly, const QDateTime& when) {

@@ -11,7 +11,8 @@ class QWidget;
 
 namespace modPurpleStarAstrologySaveForm {
 
-// The window's client area as a picture.
+// The window's client area as a picture: the window as drawn, whichever of its
+// controls has the keyboard focus.
 QImage GrabFormClientArea(QWidget& window);
 
 // Local date and time as 17 digits (yyyyMMddhhmmsszzz), or its first 8 when dateOnly.
