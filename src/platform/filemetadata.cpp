@@ -2,10 +2,15 @@
 #include "platform/fileio.h"
 
 #include <acl/libacl.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
 #include <sys/acl.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -36,7 +41,31 @@ bool attributeValue(int fd, const char* name, QByteArray& value) {
     return false;
 }
 
+// The inode flags a user may set on a file of their own (chattr +s +u +c +S +d
+// +A +t +C +m), and +j, which only root may set: a save keeps them. Not the
+// file system's own (extents, inline data, …), nor +a and +i, which no save
+// opens a file with.
+constexpr int KeptFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL | FS_NOATIME_FL |
+                          FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_NOCOMP_FL;
+
+// Whether this process may keep set-ID bits on a file it writes (CAP_FSETID).
+bool maySetIds() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    return ::syscall(SYS_capget, &header, data) == 0 &&
+           (data[CAP_FSETID / 32].effective & (1u << (CAP_FSETID % 32))) != 0;
+}
+
 } // namespace
+
+mode_t keptOnWrite(mode_t mode) {
+    if (!(mode & (S_ISUID | S_ISGID)) || maySetIds())
+        return mode;
+    mode &= ~mode_t(S_ISUID);
+    if (mode & S_IXGRP)
+        mode &= ~mode_t(S_ISGID);
+    return mode;
+}
 
 FileMetadata::~FileMetadata() {
     if (acl_)
@@ -50,6 +79,9 @@ bool FileMetadata::read(int fd, const struct stat& status) {
     if (!acl_)
         return false;
     extendedAcl_ = acl_equiv_mode(static_cast<acl_t>(acl_), nullptr) == 1;
+    // Where the file system has no inode flags, there are none to keep.
+    int flags = 0;
+    flags_ = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? flags & KeptFlags : 0;
 
     QByteArray names(1024, Qt::Uninitialized);
     ssize_t size;
@@ -82,11 +114,19 @@ bool FileMetadata::read(int fd, const struct stat& status) {
     return true;
 }
 
-bool FileMetadata::giveOwnerAndAttributes(int fd, const struct stat& now) const {
+bool FileMetadata::giveOwnerAndAttributes(int fd, const struct stat& now, const FileMetadata* given) const {
     if (now.st_uid != status_.st_uid || now.st_gid != status_.st_gid) {
         if (::fchown(fd, now.st_uid != status_.st_uid ? status_.st_uid : uid_t(-1),
                      now.st_gid != status_.st_gid ? status_.st_gid : gid_t(-1)) != 0)
             return false;
+    }
+    if (given) {
+        for (const auto& [name, value] : given->attributes_) {
+            const auto kept = std::find_if(attributes_.begin(), attributes_.end(),
+                                           [&](const auto& attribute) { return attribute.first == name; });
+            if (kept == attributes_.end() && ::fremovexattr(fd, name.constData()) != 0 && errno != ENODATA)
+                return false;
+        }
     }
     for (const auto& [name, value] : attributes_) {
         QByteArray has;
@@ -95,12 +135,25 @@ bool FileMetadata::giveOwnerAndAttributes(int fd, const struct stat& now) const 
         if (::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
             return false;
     }
-    return true;
+    return giveFlags(fd);
+}
+
+bool FileMetadata::giveFlags(int fd) const {
+    int has = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &has) != 0)
+        return flags_ == 0;
+    // Those the new file got from its folder go where the old file had none.
+    int want = (has & ~KeptFlags) | flags_;
+    if (want == has)
+        return true;
+    return ::ioctl(fd, FS_IOC_SETFLAGS, &want) == 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &has) == 0 &&
+           (has & KeptFlags) == flags_;
 }
 
 bool FileMetadata::givePermissions(int fd) const {
+    const mode_t mode = keptOnWrite(status_.st_mode & 07777);
     // Where the file system keeps no permissions, the check below still holds.
-    (void)::fchmod(fd, status_.st_mode & 07777);
+    (void)::fchmod(fd, mode);
     const acl_t acl = static_cast<acl_t>(acl_);
     if (extendedAcl_) {
         if (acl_set_fd(fd, acl) != 0)
@@ -114,7 +167,7 @@ bool FileMetadata::givePermissions(int fd) const {
     }
     struct stat now {};
     return ::fstat(fd, &now) == 0 && now.st_uid == status_.st_uid && now.st_gid == status_.st_gid &&
-           (now.st_mode & 07777) == (status_.st_mode & 07777);
+           (now.st_mode & 07777) == mode;
 }
 
 mode_t newFileMode(int dirFd) {

@@ -14,44 +14,42 @@ namespace vb {
 namespace {
 
 volatile std::sig_atomic_t g_heldSignal = 0;
+int g_holds = 0;  // how many HeldEndRequests live
 
 void holdSignal(int signal) {
     g_heldSignal = signal;
 }
 
-// While it lives, the requests to end that would end the program at once (at
-// their default) wait: a logout or Ctrl+C ends it once the file is whole again,
-// new or old, not half overwritten. A kill (SIGKILL) cannot wait.
-class HeldEndRequests {
-public:
-    HeldEndRequests() {
-        struct sigaction hold {};
-        hold.sa_handler = holdSignal;
-        sigfillset(&hold.sa_mask);
-        hold.sa_flags = SA_RESTART;
-        for (size_t i = 0; i < std::size(Signals); ++i)
-            held_[i] = ::sigaction(Signals[i], nullptr, &former_[i]) == 0 && !(former_[i].sa_flags & SA_SIGINFO) &&
-                       former_[i].sa_handler == SIG_DFL && ::sigaction(Signals[i], &hold, nullptr) == 0;
-    }
-    ~HeldEndRequests() {
-        for (size_t i = 0; i < std::size(Signals); ++i)
-            if (held_[i])
-                ::sigaction(Signals[i], &former_[i], nullptr);
-        if (const int signal = g_heldSignal) {
-            g_heldSignal = 0;
-            ::raise(signal);
-        }
-    }
-    HeldEndRequests(const HeldEndRequests&) = delete;
-    HeldEndRequests& operator=(const HeldEndRequests&) = delete;
-
-private:
-    static constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-    struct sigaction former_[std::size(Signals)] {};
-    bool held_[std::size(Signals)] {};
-};
-
 } // namespace
+
+HeldEndRequests::HeldEndRequests() : outermost_(g_holds++ == 0) {
+    if (!outermost_)
+        return;
+    struct sigaction hold {};
+    hold.sa_handler = holdSignal;
+    sigfillset(&hold.sa_mask);
+    hold.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < std::size(Signals); ++i)
+        held_[i] = ::sigaction(Signals[i], nullptr, &former_[i]) == 0 && !(former_[i].sa_flags & SA_SIGINFO) &&
+                   former_[i].sa_handler == SIG_DFL && ::sigaction(Signals[i], &hold, nullptr) == 0;
+}
+
+HeldEndRequests::~HeldEndRequests() {
+    --g_holds;
+    if (!outermost_)
+        return;
+    for (size_t i = 0; i < std::size(Signals); ++i)
+        if (held_[i])
+            ::sigaction(Signals[i], &former_[i], nullptr);
+    if (const int signal = g_heldSignal) {
+        g_heldSignal = 0;
+        ::raise(signal);
+    }
+}
+
+bool HeldEndRequests::requested() {
+    return g_heldSignal != 0;
+}
 
 bool rewriteInPlace(int fd, int oldContent, qint64 size, const ContentSource& source, QString& error) {
     const HeldEndRequests held;

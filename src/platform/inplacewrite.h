@@ -3,9 +3,33 @@
 // the old content, or says that it could not.
 
 #include <QString>
+#include <csignal>
 #include <functional>
+#include <iterator>
 
 namespace vb {
+
+// While one lives, a request to end the program that would end it at once (SIGTERM,
+// SIGHUP, SIGINT, SIGQUIT at their default: a logout, Ctrl+C) waits: when it
+// goes, the former dispositions come back and a request that came meanwhile is
+// raised again. They nest; only the outermost holds and raises. A kill
+// (SIGKILL) cannot wait.
+class HeldEndRequests {
+public:
+    HeldEndRequests();
+    ~HeldEndRequests();
+    HeldEndRequests(const HeldEndRequests&) = delete;
+    HeldEndRequests& operator=(const HeldEndRequests&) = delete;
+
+    // Whether a request came meanwhile (and will be raised again).
+    static bool requested();
+
+private:
+    static constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+    struct sigaction former_[std::size(Signals)] {};
+    bool held_[std::size(Signals)] {};
+    bool outermost_ = false;
+};
 
 // Supplies length bytes of the new content from offset into to; false with
 // errno set where it cannot.
@@ -20,9 +44,8 @@ using ContentSource = std::function<bool(qint64 offset, char* to, qint64 length)
 // failure before that cut puts the kept bytes and the old length back. False
 // with error set when the new content is not all there: the reason alone where
 // the old content is back, or the reason and "the file may be damaged" where it
-// could not be put back. Memory: the bytes overwritten, at most size. A request
-// to end the program (SIGTERM, SIGHUP, SIGINT, SIGQUIT at their default) that
-// comes meanwhile takes effect on return.
+// could not be put back. Memory: the bytes overwritten, at most size. Requests
+// to end the program are held meanwhile (HeldEndRequests).
 bool rewriteInPlace(int fd, int oldContent, qint64 size, const ContentSource& source, QString& error);
 
 } // namespace vb

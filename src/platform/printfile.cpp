@@ -15,6 +15,19 @@ namespace vb {
 
 namespace {
 
+// Why the PDF painted into the file in memory open as fd, of size bytes, is not
+// whole. The print engine does not say, so one byte more is written there: a
+// write that fails gives the cause (most likely the file-size limit: EFBIG;
+// or memory).
+QString whyNotWhole(int fd, qint64 size) {
+    const char byte = 0;
+    if (::pwrite(fd, &byte, 1, off_t(size)) == 1)
+        return QStringLiteral("The print engine could not make the whole PDF.");
+    if (errno == EFBIG)
+        return QStringLiteral("The PDF would be larger than the file-size limit this program runs under (ulimit -f).");
+    return QStringLiteral("The PDF could not be made in memory: %1").arg(systemError(errno));
+}
+
 // Paints with printer into a file in memory (which its print engine opens by
 // the name /proc/self/fd/N, a name that leads to no folder) and reads the PDF
 // back. False with error set where no whole PDF came of it.
@@ -38,12 +51,11 @@ bool paintIntoMemory(QPrinter& printer, const std::function<void(QPrinter&)>& pa
         if (!readExactly(fd, pdf.data(), pdf.size(), 0))
             pdf.clear();
     }
+    const bool whole = state != QPrinter::Error && state != QPrinter::Aborted && isWholePdf(pdf);
+    if (!whole)
+        error = whyNotWhole(fd, pdf.size());
     ::close(fd);
-    if (state == QPrinter::Error || state == QPrinter::Aborted || !isWholePdf(pdf)) {
-        error = QStringLiteral("The file could not be written in full; the disk may be full.");
-        return false;
-    }
-    return true;
+    return whole;
 }
 
 } // namespace

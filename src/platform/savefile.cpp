@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace vb {
@@ -78,6 +80,15 @@ QString changedMeanwhile() {
     return QStringLiteral("The file was changed by someone else while it was being saved.");
 }
 
+// Whether the file's status shows a change since it was known: its links,
+// owner, group or permissions, or anything else that sets its change time (an
+// ACL, an attribute, an inode flag).
+bool changedSince(const struct stat& now, const struct stat& was) {
+    return now.st_nlink != was.st_nlink || now.st_uid != was.st_uid || now.st_gid != was.st_gid ||
+           now.st_mode != was.st_mode || now.st_ctim.tv_sec != was.st_ctim.tv_sec ||
+           now.st_ctim.tv_nsec != was.st_ctim.tv_nsec;
+}
+
 } // namespace
 
 SaveFile::SaveFile(const QString& name, Taken taken) : name_(name), taken_(taken) {}
@@ -131,7 +142,12 @@ bool SaveFile::findFile(QString& error) {
         }
         if (code == ENOENT)
             return findFolder(path, error);  // a new file
-        error = code == EACCES && isReadOnlyFile(path) ? QStringLiteral("The file is read-only.") : systemError(code);
+        if (code == EACCES && isReadOnlyFile(path))
+            error = QStringLiteral("The file is read-only.");
+        else if (code == ENXIO && ::stat(path.constData(), &st) == 0 && S_ISFIFO(st.st_mode))
+            error = QStringLiteral("No program is reading from the named pipe (FIFO), so nothing can be written to it.");
+        else
+            error = systemError(code);
         return false;
     }
 
@@ -180,6 +196,26 @@ bool SaveFile::chooseWay(QString& error) {
         const int flags = ::fcntl(targetFd_, F_GETFL);
         if (flags != -1)
             (void)::fcntl(targetFd_, F_SETFL, flags & ~O_NONBLOCK);
+        return true;
+    }
+    if (folderIsAppendOnly()) {
+        // Names can be added there but never taken away: a temporary could never
+        // go again. An old file is written in place; a new one is made unnamed and
+        // linked under its name once whole, or else written under its name.
+        if (targetFd_ >= 0)
+            return useOldContent(error);
+        tempFd_ = ::openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (tempFd_ >= 0) {
+            way_ = Way::Replace;
+            (void)::fstat(tempFd_, &temp_);
+            return true;
+        }
+        const int code = errno;
+        if (code != EOPNOTSUPP && code != EISDIR && code != EINVAL) {
+            error = systemError(code);
+            return false;
+        }
+        way_ = Way::Direct;  // a file system without unnamed files
         return true;
     }
     const int code = createTemporary();
@@ -234,9 +270,10 @@ bool SaveFile::holdsTemporary(const QByteArray& name) const {
 void SaveFile::removeTemporary() {
     if (tempFd_ < 0)
         return;
-    // Only while the name is still the temporary's: what another user put there stays.
-    if (!tempName_.isEmpty() && holdsTemporary(tempName_))
-        ::unlinkat(dirFd_, tempName_.constData(), 0);
+    // Only while the name is still the temporary's: what another user put there
+    // stays. Where the folder gives no name away, at least the content goes.
+    if (!tempName_.isEmpty() && holdsTemporary(tempName_) && ::unlinkat(dirFd_, tempName_.constData(), 0) != 0)
+        (void)::ftruncate(tempFd_, 0);
     ::close(tempFd_);
     tempFd_ = -1;
     tempName_.clear();
@@ -255,7 +292,7 @@ bool SaveFile::useOldContent(QString& error) {
 
 void SaveFile::discard() {
     removeTemporary();
-    for (int* fd : {&targetFd_, &oldContentFd_, &dirFd_}) {
+    for (int* fd : {&targetFd_, &oldContentFd_, &dirFd_, &readableDirFd_}) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;
@@ -282,7 +319,7 @@ qint64 SaveFile::readData(char*, qint64) {
 qint64 SaveFile::writeData(const char* data, qint64 size) {
     if (failed_)
         return -1;
-    if (way_ == Way::InPlace) {
+    if (way_ == Way::InPlace || way_ == Way::Direct) {
         pending_.append(QByteArray(data, size));
         pendingSize_ += size;
         return size;
@@ -295,7 +332,7 @@ qint64 SaveFile::writeData(const char* data, qint64 size) {
 }
 
 qint64 SaveFile::write(const QByteArray& bytes) {
-    if (!isWritable() || failed_ || way_ != Way::InPlace)
+    if (!isWritable() || failed_ || (way_ != Way::InPlace && way_ != Way::Direct))
         return QIODevice::write(bytes);
     pending_.append(bytes);
     pendingSize_ += bytes.size();
@@ -319,6 +356,9 @@ bool SaveFile::commit() {
         setErrorString(systemError(EBADF));
         return false;
     }
+    // A logout or Ctrl+C meanwhile ends the program once the file is whole and
+    // the temporary gone.
+    const HeldEndRequests held;
     QString error = errorString();
     bool ok = !failed_;
     if (ok) {
@@ -331,9 +371,12 @@ bool SaveFile::commit() {
         case Way::Replace:
             ok = finishTemporary(error);
             break;
+        case Way::Direct:
+            ok = writeNewFile(error);
+            break;
         }
     }
-    if (!ok && nameTaken_) {
+    if (!ok && nameTaken_ && !HeldEndRequests::requested()) {
         setErrorString(error);
         return false;
     }
@@ -363,56 +406,163 @@ bool SaveFile::writeInPlace(QString& error) {
         }
         return true;
     };
-    return rewriteInPlace(targetFd_, oldContentFd_, pendingSize_, source, error);
+    return rewrite(pendingSize_, source, error);
+}
+
+bool SaveFile::rewrite(qint64 size, const ContentSource& source, QString& error) {
+    // Written into a file that the name no longer holds, the content is lost.
+    if (!holds(dirFd_, fileName_, target_)) {
+        error = changedMeanwhile();
+        return false;
+    }
+    if (!rewriteInPlace(targetFd_, oldContentFd_, size, source, error))
+        return false;
+    if (!holds(dirFd_, fileName_, target_)) {
+        error = changedMeanwhile();
+        return false;
+    }
+    return true;
+}
+
+bool SaveFile::writeInPlaceFromTemporary(QString& error) {
+    struct stat whole {};
+    if (::fstat(tempFd_, &whole) != 0) {
+        error = systemError(errno);
+        return false;
+    }
+    if (!useOldContent(error))
+        return false;
+    const int from = tempFd_;
+    return rewrite(whole.st_size,
+                   [from](qint64 offset, char* to, qint64 length) { return readExactly(from, to, length, offset); },
+                   error);
+}
+
+bool SaveFile::takeOldFileAgain(const struct stat& now) {
+    auto again = std::make_unique<FileMetadata>();
+    struct stat temp {};
+    if (now.st_nlink != 1 || ::fstat(tempFd_, &temp) != 0 || !again->read(targetFd_, now) ||
+        !again->giveOwnerAndAttributes(tempFd_, temp, kept_.get()))
+        return false;
+    kept_ = std::move(again);
+    target_ = now;
+    return true;
 }
 
 bool SaveFile::finishTemporary(QString& error) {
+    if (targetFd_ < 0) {
+        // Where the file system keeps no permissions, the file keeps what it has.
+        (void)::fchmod(tempFd_, newFileMode(dirFd_));
+    } else {
+        // The old file is looked at again: what changed since open() is taken as it
+        // is now; where it can no longer be copied (a second link now), or the
+        // temporary cannot be made the same after all, the content goes in place.
+        struct stat now {};
+        if (::fstat(targetFd_, &now) != 0) {
+            error = systemError(errno);
+            return false;
+        }
+        if ((changedSince(now, target_) && !takeOldFileAgain(now)) || !kept_->givePermissions(tempFd_))
+            return writeInPlaceFromTemporary(error);
+    }
     if (::fsync(tempFd_) != 0) {
         error = systemError(errno);
         return false;
     }
-    if (!kept_) {
-        // Where the file system keeps no permissions, the file keeps what it has.
-        (void)::fchmod(tempFd_, newFileMode(dirFd_));
-    } else if (!kept_->givePermissions(tempFd_)) {
-        // It cannot be made the same after all: the content goes in place.
-        struct stat whole {};
-        if (::fstat(tempFd_, &whole) != 0) {
-            error = systemError(errno);
-            return false;
-        }
-        if (!useOldContent(error))
-            return false;
-        const int from = tempFd_;
-        return rewriteInPlace(targetFd_, oldContentFd_, whole.st_size,
-                              [from](qint64 offset, char* to, qint64 length) {
-                                  return readExactly(from, to, length, offset);
-                              },
-                              error);
-    }
-    // The name is taken by the temporary as it was made, and holds it afterwards;
-    // the rename itself can only go by name.
-    if (!holdsTemporary(tempName_)) {
+    // The name is taken by the temporary as it was made, and the chosen name
+    // still holds the old file; the rename itself can only go by name.
+    if ((!tempName_.isEmpty() && !holdsTemporary(tempName_)) ||
+        (targetFd_ >= 0 && !holds(dirFd_, fileName_, target_))) {
         error = changedMeanwhile();
         return false;
     }
-    if (taken_ == Taken::Keep) {
-        const int code = publishUnderFreeName();
-        if (code != 0) {
-            nameTaken_ = code == EEXIST;
-            error = systemError(code);
-            return false;
-        }
+    int code = 0;
+    if (tempName_.isEmpty()) {
+        // Unnamed: linked under the name, which it never takes from another file.
+        if (::linkat(AT_FDCWD, descriptorPath(tempFd_).constData(), dirFd_, fileName_.constData(),
+                     AT_SYMLINK_FOLLOW) != 0)
+            code = errno;
+    } else if (taken_ == Taken::Keep) {
+        code = publishUnderFreeName();
     } else if (::renameat(dirFd_, tempName_.constData(), dirFd_, fileName_.constData()) != 0) {
-        error = systemError(errno);
+        code = errno;
+        // A folder that gives no name away (append-only, not seen as such before).
+        if (code == EPERM && targetFd_ >= 0)
+            return writeInPlaceFromTemporary(error);
+    }
+    if (code != 0) {
+        error = notNamed(code);
         return false;
     }
     tempName_.clear();
+    if (!syncFolder(tempFd_, error))
+        return false;
     if (!holdsTemporary(fileName_)) {
         error = changedMeanwhile();
         return false;
     }
     return true;
+}
+
+bool SaveFile::writeNewFile(QString& error) {
+    const int fd = ::openat(dirFd_, fileName_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = notNamed(errno);
+        return false;
+    }
+    struct stat made {};
+    int code = ::fstat(fd, &made) != 0 ? errno : pendingSize_ > 0 ? ::posix_fallocate(fd, 0, pendingSize_) : 0;
+    for (const QByteArray& piece : std::as_const(pending_))
+        if (code == 0 && !writeAll(fd, piece.constData(), piece.size()))
+            code = errno;
+    if (code == 0)
+        (void)::fchmod(fd, newFileMode(dirFd_));
+    if (code == 0 && ::fsync(fd) != 0)
+        code = errno;
+    if (code != 0) {
+        // What was written goes; the empty file too, where the folder lets it.
+        (void)::ftruncate(fd, 0);
+        if (holds(dirFd_, fileName_, made))
+            (void)::unlinkat(dirFd_, fileName_.constData(), 0);
+        error = systemError(code);
+    }
+    const bool ok = code == 0 && syncFolder(fd, error);
+    ::close(fd);
+    if (ok && !holds(dirFd_, fileName_, made)) {
+        error = changedMeanwhile();
+        return false;
+    }
+    return ok;
+}
+
+QString SaveFile::notNamed(int code) {
+    // A name taken meanwhile: a Keep save may try another; a new file saved is told.
+    nameTaken_ = taken_ == Taken::Keep && code == EEXIST;
+    return code == EEXIST && !nameTaken_ ? changedMeanwhile() : systemError(code);
+}
+
+int SaveFile::readableFolder() {
+    if (readableDirFd_ < 0)
+        readableDirFd_ = ::openat(dirFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return readableDirFd_;
+}
+
+bool SaveFile::folderIsAppendOnly() {
+    struct statx status {};
+    if (::statx(dirFd_, "", AT_EMPTY_PATH, 0, &status) == 0 && (status.stx_attributes_mask & STATX_ATTR_APPEND))
+        return status.stx_attributes & STATX_ATTR_APPEND;
+    int flags = 0;
+    const int fd = readableFolder();
+    return fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL);
+}
+
+bool SaveFile::syncFolder(int file, QString& error) {
+    const int folder = readableFolder();
+    const int code = (folder >= 0 ? ::fsync(folder) : ::syncfs(file)) == 0 ? 0 : errno;
+    if (code == 0 || code == EINVAL || code == ENOTSUP)
+        return true;
+    error = QStringLiteral("%1: the saved file may not survive a power cut.").arg(systemError(code));
+    return false;
 }
 
 int SaveFile::publishUnderFreeName() {

@@ -1,11 +1,14 @@
 #pragma once
 // The one way the program saves a file the user chose, used as QSaveFile is
 // used: open(), write(), commit(), errorString(). The new content takes the name
-// only once it is whole; the file keeps what it had (owner, group, permissions,
-// ACL, extended attributes, other hard links); links are followed only where the
-// kernel follows them; and nobody else can read the content before it is done.
+// only once it is whole, and is on the disk, folder included, when commit()
+// succeeds; the file keeps what it had (owner, group, permissions, ACL, inode
+// flags, extended attributes, other hard links), its set-ID bits as far as a
+// plain write by the user keeps them; links are followed only where the kernel
+// follows them; and nobody else can read the content before it is done.
 
 #include "platform/filemetadata.h"
+#include "platform/inplacewrite.h"
 
 #include <QByteArrayList>
 #include <QIODevice>
@@ -35,12 +38,16 @@ public:
     // - a FIFO or device is written to as the content comes, never replaced;
     // - otherwise a temporary beside the file, that only the user may read or
     //   write, takes the content, and commit() renames it over the old file.
-    //   It is given the old file's owner, group and extended attributes now, and
-    //   its permissions and ACL once whole. Where that cannot be done (another
-    //   hard link, another user's file, a group the user is not in), or the
-    //   folder takes no new file, commit() writes the content over the old file
-    //   where it stands (see rewriteInPlace()), which needs the old content to be
-    //   readable.
+    //   It is given the old file's owner, group, inode flags and extended
+    //   attributes now, and its permissions and ACL once whole. Where that cannot
+    //   be done (another hard link, another user's file, a group the user is not
+    //   in, a flag the user may not set), or the folder takes no new file,
+    //   commit() writes the content over the old file where it stands (see
+    //   rewriteInPlace()), which needs the old content to be readable;
+    // - in a folder that gives no name away (append-only, chattr +a) an old file
+    //   is written in place, and a new one is made unnamed and linked under its
+    //   name once whole (or, on a file system without unnamed files, made under
+    //   its name at commit()).
     // A FIFO or regular file of another user in a shared sticky folder (such as
     // /tmp) is refused where the kernel refuses a direct write to it
     // (fs.protected_fifos, fs.protected_regular). False with errorString() set
@@ -51,10 +58,15 @@ public:
     void close() override;
 
     // The content reaches the disk and the file, in one step where it is
-    // replaced; afterwards the name must hold what was written, else the file
-    // was changed by someone else meanwhile and that is told. Closes the device,
-    // except where a Taken::Keep save found its name taken: then setFileName()
-    // may give another name in the same folder and commit() try again.
+    // replaced. Just before, the old file is looked at again: what changed on it
+    // since open() is what the new file gets, and where it can no longer be
+    // replaced (a second link now) the content goes in place. A name made or
+    // changed is synced in its folder. Afterwards the name must hold what was
+    // written, replaced or in place, else the file was changed by someone else
+    // meanwhile and that is told. A request to end the program meanwhile waits
+    // until this returns. Closes the device, except where a Taken::Keep save
+    // found its name taken: then setFileName() may give another name in the
+    // same folder and commit() try again.
     bool commit();
     bool nameTaken() const { return nameTaken_; }
     void setFileName(const QString& name);
@@ -71,19 +83,44 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    enum class Way { Replace, InPlace, Stream };
+    enum class Way {
+        Replace,  // a temporary takes the name (renamed, or linked where it has none)
+        InPlace,  // over the old file where it stands
+        Stream,   // into a FIFO or device as the content comes
+        Direct,   // a new file made under its name at commit()
+    };
 
     bool findFile(QString& error);
     bool findFolder(const QByteArray& path, QString& error);
     bool chooseWay(QString& error);
     bool writeInPlace(QString& error);
+    bool writeInPlaceFromTemporary(QString& error);
+    bool rewrite(qint64 size, const ContentSource& source, QString& error);
     int createTemporary();
     void removeTemporary();
     bool useOldContent(QString& error);
     bool finishTemporary(QString& error);
+    // Takes what the old file has now (status now) for the temporary; false
+    // where it cannot be.
+    bool takeOldFileAgain(const struct stat& now);
+    bool writeNewFile(QString& error);
+    // What the user is told where the file could not be given its name (errno
+    // code); notes a name taken (EEXIST) for a Keep save.
+    QString notNamed(int code);
     bool holdsTemporary(const QByteArray& name) const;
     int publishUnderFreeName();
     int moveOverReservedName();
+    // The folder open for reading (its O_PATH descriptor can neither be synced
+    // nor asked for its flags); -1 where the user may not read it.
+    int readableFolder();
+    // Whether names can be added to the folder but never taken away (chattr +a).
+    bool folderIsAppendOnly();
+    // After a name in the folder was made or changed: the folder reaches the
+    // disk, so that the name holds the new file after a power cut. Where the
+    // folder cannot be read, the file system of file, open in it, is synced
+    // whole. A file system that syncs no folder (EINVAL, ENOTSUP) is no failure;
+    // any other failure is told.
+    bool syncFolder(int file, QString& error);
     void discard();
     void fail(const QString& error);
 
@@ -95,6 +132,7 @@ private:
     int oldContentFd_ = -1;  // the chosen file, open for reading, when written in place
     std::unique_ptr<FileMetadata> kept_;  // what the chosen file keeps where it is replaced
     int dirFd_ = -1;  // the folder the file is (or will be) in
+    int readableDirFd_ = -1;  // the same, open for reading once needed
     QByteArray dirPath_;
     QByteArray fileName_;  // the file's name there
     int tempFd_ = -1;

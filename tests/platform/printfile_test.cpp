@@ -68,6 +68,28 @@ TEST_F(PrintToFile, AFullDiskKeepsTheOldFileAndTellsTheUser) {
     }
 }
 
+// The PDF is painted into memory first: where it cannot be made whole there
+// (its size over the file-size limit), that is what the user is told, not a full
+// disk, which nothing has touched then.
+TEST_F(PrintToFile, APdfThatCannotBeMadeInMemoryIsToldWithItsCause) {
+    writeRaw(target, "old");
+    for (const auto& path : PrintPaths) {
+        sv.printFiles = {target};
+        const int code = runInChild([&] {
+            vb::prepareProcess();
+            limitFileSize(FullDiskLimit);
+            if (path.print(box) || sv.messages.size() != 1)
+                return 1;
+            const QString& told = sv.messages[0].text;
+            if (told.contains(QStringLiteral("disk")))
+                return 2;
+            return told.contains(QStringLiteral("file-size limit")) ? 0 : 3;
+        });
+        EXPECT_EQ(code, 0) << path.label << " (1: printed or not told once, 2: told of a disk, 3: not of the limit)";
+        EXPECT_EQ(contents(target), QByteArray("old")) << path.label;
+    }
+}
+
 TEST_F(PrintToFile, APrintReplacesTheOldFileWholeAndKeepsItsPermissions) {
     const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     for (const auto& path : PrintPaths) {

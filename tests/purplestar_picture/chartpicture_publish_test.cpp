@@ -5,6 +5,7 @@
 #include "purplestar/display/chartpicture.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/loop_mount.h"
 #include "support/scripted_services.h"
 #include "support/syscall_filter.h"
 
@@ -12,8 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QProcess>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -120,78 +119,11 @@ TEST_F(ChartPicturePublish, WithoutLinksThePictureStillNeverReplacesAFile) {
     }
 }
 
-namespace {
-
-// A fresh exFAT file system in an image file, mounted through FUSE (exfat-fuse)
-// over a loop device: unmounted and detached again when it goes.
-class ExfatStick {
-public:
-    explicit ExfatStick(const QString& folder) : image_(folder + QStringLiteral("/stick.img")),
-                                                mountPoint_(folder + QStringLiteral("/stick")) {
-        if (::geteuid() != 0) {
-            why_ = QStringLiteral("needs root to attach a loop device and mount");
-            return;
-        }
-        QDir().mkpath(mountPoint_);
-        QFile file(image_);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(16 << 20)) {
-            why_ = QStringLiteral("cannot make the image file");
-            return;
-        }
-        file.close();
-        if (!run(QStringLiteral("mkfs.exfat"), {image_}))
-            return;
-        QString device;
-        if (!run(QStringLiteral("losetup"), {QStringLiteral("--find"), QStringLiteral("--show"), image_}, &device))
-            return;
-        device_ = device.trimmed();
-        if (!run(QStringLiteral("mount.exfat-fuse"), {device_, mountPoint_}))
-            return;
-        mounted_ = true;
-    }
-    ~ExfatStick() {
-        if (mounted_ && !run(QStringLiteral("fusermount"), {QStringLiteral("-u"), mountPoint_}))
-            run(QStringLiteral("umount"), {mountPoint_});
-        if (!device_.isEmpty())
-            run(QStringLiteral("losetup"), {QStringLiteral("--detach"), device_});
-    }
-    bool mounted() const { return mounted_; }
-    // Why it is not mounted.
-    const QString& why() const { return why_; }
-    const QString& folder() const { return mountPoint_; }
-
-private:
-    // Runs program to its end; false (with why_ set) when it cannot be run or fails.
-    bool run(const QString& program, const QStringList& arguments, QString* output = nullptr) {
-        const QString path = QStandardPaths::findExecutable(program, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                                                                      QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
-        if (path.isEmpty()) {
-            why_ = program + QStringLiteral(" is not installed (Debian exfatprogs, exfat-fuse)");
-            return false;
-        }
-        QProcess process;
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        process.start(path, arguments);
-        const bool ran = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
-                         process.exitCode() == 0;
-        if (output)
-            *output = QString::fromLocal8Bit(process.readAllStandardOutput());
-        if (!ran)
-            why_ = program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-        return ran;
-    }
-
-    QString image_, mountPoint_, device_, why_;
-    bool mounted_ = false;
-};
-
-} // namespace
-
 // On an exFAT stick through FUSE, where link and renameat2 fail, the picture is
 // saved, and a second one under the same name takes a copy number, cut only as
 // far as exFAT refuses the longer name.
 TEST_F(ChartPicturePublish, SavedToAnExfatStick) {
-    const ExfatStick stick(sv.tempPath(QStringLiteral("exfat")));
+    const LoopMount stick(sv.tempPath(QStringLiteral("exfat")), LoopMount::Type::Exfat);
     if (!stick.mounted())
         GTEST_SKIP() << "no exFAT stick: " << stick.why().toStdString();
     const QString folder = stick.folder();
@@ -230,4 +162,26 @@ TEST_F(ChartPicturePublish, SavedToAnExfatStick) {
         << "a copy name of " << QFileInfo(longCopy.path).fileName().size() << " characters, not 255";
     EXPECT_TRUE(isThePicture(longCopy.path));
     EXPECT_TRUE(sv.messageTexts().isEmpty()) << sv.messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// In a folder with the append-only flag (chattr +a), where no name can be taken
+// away again, the picture is saved, a second one takes a copy number, and
+// nothing else stays in the folder. On ext4 in an image file.
+TEST_F(ChartPicturePublish, SavedToAnAppendOnlyFolder) {
+    const LoopMount ext4(sv.tempPath(QStringLiteral("ext4")), LoopMount::Type::Ext4);
+    if (!ext4.mounted())
+        GTEST_SKIP() << "no ext4 file system: " << ext4.why().toStdString();
+    const QString folder = ext4.folder() + QStringLiteral("/appending");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(setInodeFlags(folder, FS_APPEND_FL)) << std::strerror(errno);
+    const SaveOutcome first = SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg"));
+    const SaveOutcome second = SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg"));
+    EXPECT_TRUE(sv.messageTexts().isEmpty()) << sv.messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(first.path.toStdString(), (folder + QStringLiteral("/Anna.jpg")).toStdString());
+    EXPECT_EQ(second.path.toStdString(), (folder + QStringLiteral("/Anna_001.jpg")).toStdString());
+    EXPECT_TRUE(isThePicture(first.path));
+    EXPECT_TRUE(isThePicture(second.path));
+    EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("Anna.jpg"), QStringLiteral("Anna_001.jpg")}))
+        << entries(folder).join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(setInodeFlags(folder, FS_APPEND_FL, false));
 }

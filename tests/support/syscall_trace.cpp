@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <sys/ptrace.h>
+#include <sys/user.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -24,7 +25,10 @@ int TracedCall::writtenFd() const {
 }
 
 QString TracedCall::writtenFile() const {
-    const int fd = writtenFd();
+    return fdPath(writtenFd());
+}
+
+QString TracedCall::fdPath(int fd) const {
     if (fd < 0)
         return {};
     char path[4096];
@@ -33,9 +37,45 @@ QString TracedCall::writtenFile() const {
     return n > 0 ? QString::fromLocal8Bit(path, int(n)) : QString();
 }
 
+bool callsCanBeFailed() {
+#if defined(__x86_64__)
+    return true;
+#else
+    return false;
+#endif
+}
+
 namespace {
 
 constexpr int Untraceable = 125;
+
+// At a call's entry: it is not made (the kernel skips a call numbered -1). At
+// its exit: it returns -error.
+bool skipCall(pid_t pid) {
+#if defined(__x86_64__)
+    user_regs_struct regs{};
+    if (ptrace(PTRACE_GETREGS, pid, nullptr, &regs) != 0)
+        return false;
+    regs.orig_rax = static_cast<unsigned long long>(-1);
+    return ptrace(PTRACE_SETREGS, pid, nullptr, &regs) == 0;
+#else
+    (void)pid;
+    return false;
+#endif
+}
+
+void returnError(pid_t pid, int error) {
+#if defined(__x86_64__)
+    user_regs_struct regs{};
+    if (ptrace(PTRACE_GETREGS, pid, nullptr, &regs) != 0)
+        return;
+    regs.rax = static_cast<unsigned long long>(-static_cast<long long>(error));
+    ptrace(PTRACE_SETREGS, pid, nullptr, &regs);
+#else
+    (void)pid;
+    (void)error;
+#endif
+}
 
 int waitFor(pid_t pid, int& status) {
     while (waitpid(pid, &status, __WALL) < 0)
@@ -46,8 +86,7 @@ int waitFor(pid_t pid, int& status) {
 
 } // namespace
 
-int runTraced(const std::function<int()>& body, const std::function<void(const TracedCall&)>& atCall,
-              std::string& why) {
+int runTraced(const std::function<int()>& body, const std::function<void(TracedCall&)>& atCall, std::string& why) {
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid < 0) {
@@ -78,6 +117,7 @@ int runTraced(const std::function<int()>& body, const std::function<void(const T
         return -2;
     }
     int deliver = 0;
+    int failing = 0;  // the error the call now being made returns
     for (;;) {
         if (ptrace(PTRACE_SYSCALL, pid, nullptr, deliver) != 0)
             break;
@@ -95,12 +135,18 @@ int runTraced(const std::function<int()>& body, const std::function<void(const T
             continue;
         }
         __ptrace_syscall_info info{};
-        if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) > 0 && info.op == PTRACE_SYSCALL_INFO_ENTRY)
-        {
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) <= 0)
+            continue;
+        if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
             TracedCall call{pid, long(info.entry.nr), {}};
             for (int i = 0; i < 6; ++i)
                 call.args[i] = info.entry.args[i];
             atCall(call);
+            if (call.failWith != 0 && skipCall(pid))
+                failing = call.failWith;
+        } else if (info.op == PTRACE_SYSCALL_INFO_EXIT && failing != 0) {
+            returnError(pid, failing);
+            failing = 0;
         }
     }
     kill(pid, SIGKILL);

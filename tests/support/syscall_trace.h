@@ -14,19 +14,27 @@ struct TracedCall {
     pid_t pid;
     long nr;
     unsigned long long args[6];
+    // Set by the caller to an errno value: the call is not made and fails with it
+    // (where callsCanBeFailed()).
+    int failWith = 0;
 
     // The descriptor this call writes data to; -1 for any other call.
     int writtenFd() const;
     // The path of the file this call writes data to; empty for any other call.
     QString writtenFile() const;
+    // The path of the file open as the child's descriptor fd; empty where none.
+    QString fdPath(int fd) const;
 };
+
+// Whether a traced call can be made to fail here (TracedCall::failWith): on
+// this processor architecture.
+bool callsCanBeFailed();
 
 // Runs body in a traced child and returns its exit code (-1 when it ended any
 // other way). Before each system call of the child's main thread, atCall runs
 // here while the child is stopped. Where this process cannot trace a child (no
 // ptrace in a container, say), returns -2 with why set.
-int runTraced(const std::function<int()>& body, const std::function<void(const TracedCall&)>& atCall,
-              std::string& why);
+int runTraced(const std::function<int()>& body, const std::function<void(TracedCall&)>& atCall, std::string& why);
 
 // Follows a traced child's calls for the temporaries in one folder, every file
 // there but the chosen one, named or not (O_TMPFILE): none may take data while

@@ -235,40 +235,153 @@ TEST_F(InPlace, AFileSystemFilledMeanwhileNeverCutsTheFile) {
 // A request to end the program (a logout, Ctrl+C) that comes while a file is
 // written in place waits until the file is whole: the program then ends by it,
 // and the file holds the new content alone, not new bytes over the old tail.
+// Where the content goes in place from the temporary (which could not be made
+// the same as the old file), the temporary is gone by then too.
 TEST_F(InPlace, ARequestToEndTheProgramWaitsUntilTheFileIsWhole) {
     const QByteArray old(300000, 'o');  // longer than any new content
+    enum class Way { SecondLink, FromTheTemporary };
+    const struct {
+        Way way;
+        const char* label;
+    } ways[] = {
+        // The file cannot be replaced, so it is written in place.
+        {Way::SecondLink, "a file with a second link"},
+        // Owner's file of a group Owner is not in keeps its set-group-ID bit
+        // only where written in place: the temporary, made first, cannot get it.
+        {Way::FromTheTemporary, "a set-group-ID file of another group, from the temporary"},
+    };
+    std::string skipped;
+    for (const auto& w : ways) {
+        if (w.way == Way::FromTheTemporary && ::geteuid() != 0) {
+            skipped = std::string(w.label) + ": needs root to run the save as another user";
+            continue;
+        }
+        for (const auto& k : Kinds) {
+            for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+                const std::string row = std::string(k.label) + ", " + w.label + ", " + strsignal(signal);
+                const QString shared = folder(QStringLiteral("ended"));
+                const QString target = shared + QStringLiteral("/r") + QLatin1String(k.extension);
+                const QString second = shared + QStringLiteral("/second");
+                writeRaw(target, old);
+                if (w.way == Way::SecondLink) {
+                    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(second).constData()), 0);
+                } else {
+                    setOwner(shared, 0, Project);
+                    setMode(shared, 02777);
+                    setOwner(target, Owner, Project);
+                    setMode(target, 02666);
+                }
+                const ino_t inode = inodeOf(target);
+                const QString real = QFileInfo(target).canonicalFilePath();
+                bool sent = false;
+                std::string why;
+                const int code = runTraced(
+                    [&] {
+                        const rlimit noCore{0, 0};  // SIGQUIT ends it with no core file left behind
+                        ::setrlimit(RLIMIT_CORE, &noCore);
+                        if (w.way == Way::FromTheTemporary && !becomeUser(Owner, Private))
+                            return 10;
+                        return save(k.kind, target) ? 0 : 1;
+                    },
+                    [&](const TracedCall& call) {
+                        if (!sent && call.writtenFile() == real) {
+                            sent = true;
+                            ::kill(call.pid, signal);
+                        }
+                    },
+                    why);
+                if (code == -2)
+                    GTEST_SKIP() << why;
+                EXPECT_TRUE(sent) << row << ": the save never wrote to the file";
+                EXPECT_EQ(code, -1) << row << ": the program did not end by the request";
+                EXPECT_TRUE(isNew(k.kind, contents(target))) << row << ": " << contents(target).size() << " bytes";
+                EXPECT_EQ(inodeOf(target), inode) << row << ": not written in place";
+                if (w.way == Way::SecondLink) {
+                    EXPECT_EQ(inodeOf(target), inodeOf(second)) << row;
+                } else {
+                    EXPECT_EQ(entries(shared), QFileInfo(target).fileName().toStdString()) << row;
+                }
+                ASSERT_TRUE(QDir(shared).removeRecursively());
+            }
+        }
+    }
+    if (!skipped.empty())
+        GTEST_SKIP() << skipped;
+}
+
+// A file of Owner's, 0664 of the group Project, in the project's folder: a save
+// by Colleague goes in place, as the new file could not be given Owner as its
+// owner. Where Owner saves the same name meanwhile (at Colleague's first write
+// into the file), Colleague's content went into the old file, which no name
+// holds any more: Colleague is told, and Owner's file stays. The name Colleague
+// chose may be a link to the file; that alone is no change.
+TEST_F(InPlace, AFileReplacedWhileWrittenInPlaceIsTold) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the save as another user";
+    const struct {
+        const char* label;
+        bool throughLink;
+        bool replaced;
+    } rows[] = {
+        {"the file replaced meanwhile", false, true},
+        {"through a link, the file replaced meanwhile", true, true},
+        {"the file left alone", false, false},
+        {"through a link, the file left alone", true, false},
+    };
     for (const auto& k : Kinds) {
-        for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
-            const std::string row = std::string(k.label) + ", " + strsignal(signal);
-            const QString shared = folder(QStringLiteral("ended"));
-            const QString target = shared + QStringLiteral("/r") + QLatin1String(k.extension);
-            const QString second = shared + QStringLiteral("/second");
-            writeRaw(target, old);
-            // A second link: the file cannot be replaced, so it is written in place.
-            ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(second).constData()), 0);
-            const QString real = QFileInfo(target).canonicalFilePath();
-            bool sent = false;
+        for (const auto& r : rows) {
+            const std::string row = std::string(k.label) + ", " + r.label;
+            const QString shared = folder(QStringLiteral("project"));
+            setOwner(shared, 0, Project);
+            setMode(shared, 02775);
+            const QString name = QStringLiteral("r") + QLatin1String(k.extension);
+            const QString file = shared + QLatin1Char('/') + name;
+            writeRaw(file, "old");
+            setOwner(file, Owner, Project);
+            setMode(file, 0664);
+            QString chosen = file;
+            if (r.throughLink) {
+                chosen = folder(QStringLiteral("own")) + QLatin1Char('/') + name;
+                makeLink(file, chosen);
+            }
+            const QString real = QFileInfo(file).canonicalFilePath();
+            const QString ownersSave = shared + QStringLiteral("/.owners-save");
+            bool written = false;
             std::string why;
             const int code = runTraced(
                 [&] {
-                    const rlimit noCore{0, 0};  // SIGQUIT ends it with no core file left behind
-                    ::setrlimit(RLIMIT_CORE, &noCore);
-                    return save(k.kind, target) ? 0 : 1;
+                    if (!becomeUser(Colleague, Colleague, {Project}))
+                        return 10;
+                    QString told;
+                    if (save(k.kind, chosen, told) && told.isEmpty())
+                        return 0;
+                    return told.contains(QStringLiteral("The file was changed by someone else while it was being saved."))
+                               ? 1
+                               : 2;
                 },
                 [&](const TracedCall& call) {
-                    if (!sent && call.writtenFile() == real) {
-                        sent = true;
-                        ::kill(call.pid, signal);
-                    }
+                    if (written || call.writtenFile() != real)
+                        return;
+                    written = true;
+                    if (!r.replaced)
+                        return;
+                    writeRaw(ownersSave, "Owner's save");
+                    setOwner(ownersSave, Owner, Project);
+                    setMode(ownersSave, 0664);
+                    ::rename(QFile::encodeName(ownersSave).constData(), QFile::encodeName(file).constData());
                 },
                 why);
             if (code == -2)
                 GTEST_SKIP() << why;
-            EXPECT_TRUE(sent) << row << ": the save never wrote to the file";
-            EXPECT_EQ(code, -1) << row << ": the program did not end by the request";
-            EXPECT_TRUE(isNew(k.kind, contents(target))) << row << ": " << contents(target).size() << " bytes";
-            EXPECT_EQ(inodeOf(target), inodeOf(second)) << row;
-            ASSERT_TRUE(QDir(shared).removeRecursively());
+            EXPECT_TRUE(written) << row << ": the save never wrote into the file";
+            EXPECT_EQ(code, r.replaced ? 1 : 0) << row << " (0: saved, 1: told of the change, 2: told otherwise)";
+            if (r.replaced)
+                EXPECT_EQ(contents(file), QByteArray("Owner's save")) << row;
+            else
+                EXPECT_TRUE(isNew(k.kind, contents(file))) << row;
+            EXPECT_EQ(entries(shared), name.toStdString()) << row;
+            ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(dir.path()));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "writepaths.h"
 
+#include "platform/savefile.h"
+
 #include <grp.h>
 #include <unistd.h>
 
@@ -136,6 +138,13 @@ bool WritePaths::isNew(Kind kind, const QByteArray& bytes) const {
                bytes.trimmed().endsWith('}');
     }
     return false;
+}
+
+bool WritePaths::saveKeeping(const QString& path, const QByteArray& bytes, QString& told) {
+    vb::SaveFile file(path, vb::SaveFile::Taken::Keep);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    told = ok ? QString() : file.errorString();
+    return ok;
 }
 
 QString WritePaths::folder(const QString& name, mode_t mode) {

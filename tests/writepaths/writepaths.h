@@ -89,6 +89,10 @@ protected:
     // Every name in folder, hidden ones too, joined by spaces.
     static std::string entries(const QString& folder);
 
+    // Saves bytes through the device as the chart picture does, never over a
+    // file (SaveFile::Taken::Keep): false with what the user is told.
+    static bool saveKeeping(const QString& path, const QByteArray& bytes, QString& told);
+
     vb::RichTextBox box;
     QStringList recordFields;
     int reportLines = 0;

@@ -10,12 +10,15 @@
 #include "platform/fileio.h"
 #include "platform/processsetup.h"
 #include "support/child_process.h"
+#include "support/loop_mount.h"
 #include "support/syscall_trace.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -173,7 +176,8 @@ TEST_F(WritePaths, AChainOfLinksWritesTheFileAtItsEnd) {
 }
 
 // A FIFO is written to, never replaced by a regular file; with nobody reading it
-// the save is told.
+// the save is told that nothing reads from it (not the "No such device or
+// address" that opening it gives).
 TEST_F(WritePaths, AFifoIsWrittenToNeverReplaced) {
     const QString shared = folder(QStringLiteral("fifo"));
     for (const auto& k : Kinds) {
@@ -183,6 +187,9 @@ TEST_F(WritePaths, AFifoIsWrittenToNeverReplaced) {
         QString told;
         EXPECT_FALSE(save(k.kind, fifo, told)) << k.label;
         EXPECT_FALSE(told.isEmpty()) << k.label;
+        EXPECT_TRUE(told.contains(QStringLiteral("No program is reading from the named pipe (FIFO)")))
+            << k.label << ": " << told.toStdString();
+        EXPECT_FALSE(told.contains(vb::systemError(ENXIO))) << k.label << ": " << told.toStdString();
         EXPECT_TRUE(S_ISFIFO(modeOf(fifo))) << k.label;
 
         // A reader with room for the whole content, read once the save is done.
@@ -250,6 +257,66 @@ TEST_F(WritePaths, AFolderClosedToNewFilesIsWrittenInPlace) {
             QFile::remove(file);
         }
     }
+}
+
+// A folder with the append-only flag (chattr +a) takes new names but gives none
+// away, so a temporary made there could never go again: a file there is written
+// in place, and a new one, a picture too, is made there directly. Every save
+// works and leaves nothing else behind. On ext4 in an image file.
+TEST_F(WritePaths, AnAppendOnlyFolderIsSavedIntoWithNothingLeftBehind) {
+    const LoopMount ext4(dir.filePath(QStringLiteral("ext4")), LoopMount::Type::Ext4);
+    if (!ext4.mounted())
+        GTEST_SKIP() << "no ext4 file system: " << ext4.why().toStdString();
+    const QString appending = ext4.folder() + QStringLiteral("/appending");
+    ASSERT_TRUE(QDir().mkpath(appending));
+    setOwner(appending, Owner, Private);
+    ASSERT_TRUE(setInodeFlags(appending, FS_APPEND_FL)) << std::strerror(errno);
+    struct Row {
+        std::string label;
+        std::function<bool(const QString& path, QString& told)> save;
+        QString name;
+        Kind kind;
+        bool exists;
+    };
+    std::vector<Row> rows;
+    for (const auto& k : Kinds) {
+        for (const bool exists : {true, false}) {
+            rows.push_back({std::string(k.label) + (exists ? ", over a file" : ", a new file"),
+                            [&, kind = k.kind](const QString& path, QString& told) { return save(kind, path, told); },
+                            QStringLiteral("r%1").arg(rows.size()) + QLatin1String(k.extension), k.kind, exists});
+        }
+    }
+    rows.push_back({"a picture under a free name",
+                    [&](const QString& path, QString& told) { return saveKeeping(path, "picture", told); },
+                    QStringLiteral("picture.jpg"), Kind::Record, false});
+    QStringList names;
+    for (const Row& r : rows) {
+        const QString file = appending + QLatin1Char('/') + r.name;
+        if (r.exists) {
+            writeRaw(file, "old");
+            setOwner(file, Owner, Private);
+        }
+        const ino_t inode = inodeOf(file);
+        QString told;
+        const int code = runInChild([&] {
+            if (!becomeUser(Owner, Private))
+                return 10;
+            ::umask(022);
+            return r.save(file, told) && told.isEmpty() ? 0 : 1;
+        });
+        EXPECT_EQ(code, 0) << r.label;
+        names << r.name;
+        names.sort();
+        EXPECT_EQ(entries(appending), names.join(QLatin1Char(' ')).toStdString()) << r.label;
+        EXPECT_TRUE(r.name.endsWith(QLatin1String(".jpg")) ? contents(file) == "picture" : isNew(r.kind, contents(file)))
+            << r.label;
+        EXPECT_EQ(ownerOf(file), Owner) << r.label;
+        EXPECT_EQ(modeOf(file) & 07777, 0644u) << r.label;
+        if (r.exists) {
+            EXPECT_EQ(inodeOf(file), inode) << r.label;
+        }
+    }
+    ASSERT_TRUE(setInodeFlags(appending, FS_APPEND_FL, false));
 }
 
 // Killed part-way, at its first write of data into the folder or at the call that

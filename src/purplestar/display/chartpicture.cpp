@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,14 +108,31 @@ QString requestedName(const QString& fileName) {
     return (dot >= 0 ? fileName.left(dot) : fileName) + QStringLiteral(".jpg");
 }
 
-// The picture as a BMP in folder, read back from its open file, which is
-// removed before this returns; a null image where that fails.
-QImage throughBmp(const QImage& picture, const QString& folder) {
-    QTemporaryFile bmp(folder + QStringLiteral("/.chart-XXXXXX.bmp"));
-    if (!bmp.open() || !picture.save(&bmp, "BMP") || !bmp.flush() || !bmp.seek(0))
+QImage writtenAndRead(const QImage& picture, QFile& bmp) {
+    if (!picture.save(&bmp, "BMP") || !bmp.flush() || !bmp.seek(0))
         return QImage();
     QImageReader reader(&bmp, "BMP");
     return reader.read();
+}
+
+// The picture as a BMP in folder, read back from its open file, which is gone
+// when this returns; a null image where that fails. The file has no name where
+// the file system allows (O_TMPFILE), so none is left in a folder that takes no
+// name away again (chattr +a); else it is a hidden temporary, removed again.
+QImage throughBmp(const QImage& picture, const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        QFile bmp;
+        if (!bmp.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return QImage();
+        }
+        return writtenAndRead(picture, bmp);
+    }
+    QTemporaryFile bmp(folder + QStringLiteral("/.chart-XXXXXX.bmp"));
+    if (!bmp.open())
+        return QImage();
+    return writtenAndRead(picture, bmp);
 }
 
 void tellFailure(const QString& reason = QString()) {
