@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
@@ -262,15 +263,19 @@ void Form::setDialogKeys(QAbstractButton* ok) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    // Keys the control with the focus left alone, as a dialog takes them.
+    // Keys the control with the focus left alone: a button presses only on Space, a dialog's
+    // default button on Return too, and pressed that way it never passes the key on.
     if (dialogKeys_ && event->matches(QKeySequence::Cancel)) {
         close();
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (dialogKeys_ && enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        QAbstractButton* focused = qobject_cast<QPushButton*>(focusWidget());
-        QAbstractButton* target = focused ? focused : ok_.data();
+    if (enter && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QWidget* focus = focusWidget();
+        QAbstractButton* focused = qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus)
+                                       ? static_cast<QAbstractButton*>(focus)
+                                       : nullptr;
+        QAbstractButton* target = focused ? focused : dialogKeys_ ? ok_.data() : nullptr;
         if (target && target->isVisible() && target->isEnabled()) {
             target->click();
             return;

@@ -22,6 +22,8 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -419,6 +421,55 @@ TEST_F(Accessibility, EscapeAndReturnInEachReportWindow) {
             EXPECT_EQ(sv.printDialogs, printsBefore);
         }
     }
+}
+
+// Return and keypad Enter press the button that has the focus, once, as Space does, in every
+// window: the table is every push or tool button Tab reaches in every window. The button's
+// signals are held after its press is counted, so that nothing it does runs.
+TEST_F(Accessibility, ReturnAndEnterPressTheFocusedButtonInEveryWindow) {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    const Key keys[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
+                        {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+                        {Qt::Key_Space, Qt::NoModifier, "Space"}};
+    std::map<std::string, std::set<std::string>> pressedBy;  // "window.button": the keys that pressed it once
+    forEveryWindow([&](QWidget& window) {
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (!(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) || !isControl(button) ||
+                !(button->focusPolicy() & Qt::TabFocus) || !button->isVisible() || !button->isEnabled())
+                continue;
+            const std::string name = window.objectName().toStdString() + "." + button->objectName().toStdString();
+            std::set<std::string>& by = pressedBy[name];
+            for (const Key& k : keys) {
+                int presses = 0;
+                const auto counted = QObject::connect(button, &QAbstractButton::pressed, button, [&] {
+                    ++presses;
+                    button->blockSignals(true);
+                });
+                button->setFocus(Qt::TabFocusReason);
+                EXPECT_EQ(button->window()->focusWidget(), button) << name;
+                QTest::keyClick(button, k.key, k.modifiers);
+                button->blockSignals(false);
+                QObject::disconnect(counted);
+                EXPECT_EQ(presses, 1) << name << " " << k.name;
+                if (presses == 1)
+                    by.insert(k.name);
+            }
+        }
+    });
+    int pressedByEach = 0;
+    for (const auto& [name, by] : pressedBy)
+        pressedByEach += by.size() == std::size(keys);
+    std::cout << pressedByEach << " of " << pressedBy.size() << " buttons pressed by Return, Enter and Space\n";
+    // The walk reached the buttons that showed the fault and those that did not.
+    for (const char* name : {"frmMain.cmdSelectOption(0)", "frmMain.cmdSelectOption(4)", "frmFlyingStaMain.cmdNext",
+                             "frmPurpleStarAstrologyMain.cmdGenerateChart", "frm9StarKiAstrologyMain.cmdProceed",
+                             "frmBirthStarMain.cmdRashi", "frmChineseZodiacAndStarSignsMain.cmdProceed",
+                             "frmAbout.cmdOk", "frmPurpleStarAstrologyMdi.cmdShowAll", "frmNagScreen2.cmdSubmit"})
+        EXPECT_TRUE(pressedBy.count(name)) << name << " was not reached";
 }
 
 } // namespace
