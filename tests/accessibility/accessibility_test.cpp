@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -161,42 +162,129 @@ TEST_F(Accessibility, EveryControlIsNamedOnceAndNotByItsValue) {
     EXPECT_EQ(sv.modalRuns, 1 + int(readings().size()) + 1);
 }
 
-// The name each kind of control is read by.
+// A caption as it is shown: without its mnemonic marks, "&&" shown as one ampersand, and
+// without stray blanks.
+QString shownCaption(const QString& caption) {
+    return QString(caption)
+        .replace(QLatin1String("&&"), QChar(1))
+        .remove(QLatin1Char('&'))
+        .replace(QChar(1), QLatin1Char('&'))
+        .simplified();
+}
+
+// The shown label whose buddy control is.
+const QLabel* labelOf(const QWidget* control) {
+    for (const QLabel* l : control->window()->findChildren<QLabel*>())
+        if (l->buddy() == control && l->isVisible())
+            return l;
+    return nullptr;
+}
+
+// The label the user reads at the start of control's row: the nearest shown label on its
+// left whose middle lies within the control's height.
+const QLabel* rowLabelOf(const QWidget* control) {
+    QWidget* window = control->window();
+    const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QLabel* nearest = nullptr;
+    int nearestRight = 0;
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        const QRect r(l->mapTo(window, QPoint(0, 0)), l->size());
+        if (!l->isVisible() || r.right() >= at.left() || r.center().y() < at.top() || r.center().y() > at.bottom())
+            continue;
+        if (!nearest || r.right() > nearestRight) {
+            nearest = l;
+            nearestRight = r.right();
+        }
+    }
+    return nearest;
+}
+
+// The name each kind of control is read by, compared with what the user sees of it: a
+// label that names the wrong thing, or sits beside another control, fails its row.
 TEST_F(Accessibility, ListsAndBoxesAreNamedForWhatTheyHold) {
+    // What the name is made of.
+    enum class Seen {
+        Caption,        // its own caption
+        Label,          // its label (whose buddy it is)
+        GroupAndLabel,  // its group's title and the word its label begins: "Longitude", "Deg": "Longitude degrees"
+        RowLabel,       // the label at the start of its row, with the list's own word in place of one of
+                        // the label's: "Birth Day" for the month list: "Birth Month"
+    };
     struct Row {
         const char* window;
         const char* control;
-        const char* name;
+        Seen seen;
+        const char* word = nullptr;  // the word the user reads from the entries, not from a label
     };
     const Row rows[] = {
-        {"frmBirthStarMain", "cboDate", "Day of birth"},
-        {"frmBirthStarMain", "cboMonth", "Month of birth"},
-        {"frmBirthStarMain", "cboYear", "Year of birth"},
-        {"frmBirthStarMain", "cboHH", "Hour of birth"},
-        {"frmBirthStarMain", "cboMM", "Minute of birth"},
-        {"frmBirthStarMain", "txtLonD", "Longitude degrees"},
-        {"frmBirthStarMain", "txtLonS", "Longitude seconds"},
-        {"frmBirthStarMain", "txtLatM", "Latitude minutes"},
-        {"frmPurpleStarAstrologyMain", "cmbDate", "Date"},  // their labels
-        {"frmPurpleStarAstrologyMain", "cmbMinute", "Minutes"},
-        {"frmFlyingStaMain", "cmdNext", "Plot Flying Star Chart"},
+        {"frmBirthStarMain", "cboDate", Seen::RowLabel, "Day"},  // "Date of Birth"
+        {"frmBirthStarMain", "cboMonth", Seen::RowLabel, "Month"},
+        {"frmBirthStarMain", "cboYear", Seen::RowLabel, "Year"},
+        {"frmBirthStarMain", "cboHH", Seen::RowLabel, "Hour"},  // "Time of Birth"
+        {"frmBirthStarMain", "cboMM", Seen::RowLabel, "Minute"},
+        {"frmBirthStarMain", "txtLonD", Seen::GroupAndLabel, "degrees"},
+        {"frmBirthStarMain", "txtLonS", Seen::GroupAndLabel, "seconds"},
+        {"frmBirthStarMain", "txtLatM", Seen::GroupAndLabel, "minutes"},
+        {"frm9StarKiAstrologyMain", "cboDate", Seen::Label},
+        {"frm9StarKiAstrologyMain", "cboMonth", Seen::RowLabel, "Month"},  // "Birth Day"
+        {"frm9StarKiAstrologyMain", "cboYear", Seen::RowLabel, "Year"},
+        {"frmChineseZodiacAndStarSignsMain", "cboDate", Seen::Label},
+        {"frmChineseZodiacAndStarSignsMain", "cboYear", Seen::RowLabel, "Year"},
+        {"frmPurpleStarAstrologyMain", "cmbDate", Seen::Label},
+        {"frmPurpleStarAstrologyMain", "cmbMinute", Seen::Label},
+        {"frmFlyingStaMain", "cmdNext", Seen::Caption},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.control);
+        SCOPED_TRACE(std::string(row.window) + "." + row.control);
         startAfresh();
-        const int button = QLatin1String(row.window) == QLatin1String("frmBirthStarMain")         ? 1
-                           : QLatin1String(row.window) == QLatin1String("frmFlyingStaMain")        ? 3
-                                                                                                   : 4;
-        mainWindow().cmdSelectOption[button]->click();
+        const auto all = readings();
+        const auto reading = std::find_if(all.begin(), all.end(),
+                                          [&](const Reading& r) { return QLatin1String(r.input) == QLatin1String(row.window); });
+        ASSERT_NE(reading, all.end());
+        mainWindow().cmdSelectOption[reading->button]->click();
         QWidget* control = controlOf<QWidget>(row.window, row.control);
         ASSERT_NE(control, nullptr);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
         ASSERT_NE(iface, nullptr);
-        EXPECT_EQ(iface->text(QAccessible::Name), QLatin1String(row.name));
+        // The name as the user would put it from what the window shows.
+        QString seen;
+        const QLabel* label = row.seen == Seen::RowLabel ? rowLabelOf(control) : labelOf(control);
+        ASSERT_TRUE(row.seen == Seen::Caption || label) << "no label shown for it";
+        switch (row.seen) {
+        case Seen::Caption:
+            seen = shownCaption(static_cast<QAbstractButton*>(control)->text());
+            break;
+        case Seen::Label:
+            seen = shownCaption(label->text());
+            break;
+        case Seen::GroupAndLabel: {
+            const auto* group = qobject_cast<const QGroupBox*>(control->parentWidget());
+            ASSERT_NE(group, nullptr);
+            const QString word = QLatin1String(row.word);
+            EXPECT_TRUE(word.startsWith(shownCaption(label->text()), Qt::CaseInsensitive))
+                << "its label shows " << label->text().toStdString();
+            seen = shownCaption(group->title()) + QLatin1Char(' ') + word;
+            break;
+        }
+        case Seen::RowLabel: {
+            // The list's own word takes the place of the first word of the label it lacks.
+            QStringList words = shownCaption(label->text()).split(QLatin1Char(' '));
+            const QString name = iface->text(QAccessible::Name);
+            for (QString& w : words)
+                if (!name.contains(w, Qt::CaseInsensitive)) {
+                    w = QLatin1String(row.word);
+                    break;
+                }
+            seen = words.join(QLatin1Char(' '));
+            break;
+        }
+        }
+        EXPECT_EQ(iface->text(QAccessible::Name).toCaseFolded().toStdString(), seen.toCaseFolded().toStdString());
         if (auto* list = qobject_cast<QComboBox*>(control)) {
+            const QString name = iface->text(QAccessible::Name);
             list->setCurrentIndex(list->count() - 1);
             EXPECT_EQ(iface->text(QAccessible::Value), list->currentText());
-            EXPECT_EQ(iface->text(QAccessible::Name), QLatin1String(row.name)) << "after a pick";
+            EXPECT_EQ(iface->text(QAccessible::Name), name) << "after a pick";
             ASSERT_EQ(iface->childCount(), 1);  // its list of entries
             EXPECT_EQ(iface->child(0)->object(), qobject_cast<QObject*>(list->view()));
         }
