@@ -238,8 +238,9 @@ TEST_F(Accessibility, ListsAndBoxesAreNamedForWhatTheyHold) {
         SCOPED_TRACE(std::string(row.window) + "." + row.control);
         startAfresh();
         const auto all = readings();
-        const auto reading = std::find_if(all.begin(), all.end(),
-                                          [&](const Reading& r) { return QLatin1String(r.input) == QLatin1String(row.window); });
+        const auto reading = std::find_if(all.begin(), all.end(), [&](const Reading& r) {
+            return QLatin1String(r.input) == QLatin1String(row.window);
+        });
         ASSERT_NE(reading, all.end());
         mainWindow().cmdSelectOption[reading->button]->click();
         QWidget* control = controlOf<QWidget>(row.window, row.control);

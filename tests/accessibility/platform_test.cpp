@@ -133,21 +133,22 @@ TEST_F(Platform, ReturnAndEnterPressTheFocusedButton) {
         bool checked;
         int lineBreaks;  // in the multi-line box
     };
+    const Qt::KeyboardModifiers none = Qt::NoModifier, keypad = Qt::KeypadModifier;
     const Row rows[] = {
-        {"Return on a button", false, false, "save", Qt::Key_Return, Qt::NoModifier, false, 1, 0, 0, false, 0},
-        {"Enter on a button", false, false, "save", Qt::Key_Enter, Qt::KeypadModifier, false, 1, 0, 0, false, 0},
-        {"Return on a tool button", false, false, "tool", Qt::Key_Return, Qt::NoModifier, false, 0, 0, 1, false, 0},
-        {"Enter on a tool button", false, false, "tool", Qt::Key_Enter, Qt::KeypadModifier, false, 0, 0, 1, false, 0},
-        {"Return on a default button", false, true, "save", Qt::Key_Return, Qt::NoModifier, false, 1, 0, 0, false, 0},
-        {"Return on a button of a dialog", true, false, "save", Qt::Key_Return, Qt::NoModifier, false, 1, 0, 0, false, 0},
-        {"Return on a dialog's default OK", true, false, "ok", Qt::Key_Return, Qt::NoModifier, false, 0, 1, 0, false, 0},
-        {"Enter outside the buttons of a dialog", true, false, "box", Qt::Key_Enter, Qt::KeypadModifier, false, 0, 1, 0, false, 0},
-        {"Return held down", false, false, "save", Qt::Key_Return, Qt::NoModifier, true, 0, 0, 0, false, 0},
-        {"Return held down in a dialog", true, false, "box", Qt::Key_Return, Qt::NoModifier, true, 0, 0, 0, false, 0},
+        {"Return on a button", false, false, "save", Qt::Key_Return, none, false, 1, 0, 0, false, 0},
+        {"Enter on a button", false, false, "save", Qt::Key_Enter, keypad, false, 1, 0, 0, false, 0},
+        {"Return on a tool button", false, false, "tool", Qt::Key_Return, none, false, 0, 0, 1, false, 0},
+        {"Enter on a tool button", false, false, "tool", Qt::Key_Enter, keypad, false, 0, 0, 1, false, 0},
+        {"Return on a default button", false, true, "save", Qt::Key_Return, none, false, 1, 0, 0, false, 0},
+        {"Return on a button of a dialog", true, false, "save", Qt::Key_Return, none, false, 1, 0, 0, false, 0},
+        {"Return on a dialog's default OK", true, false, "ok", Qt::Key_Return, none, false, 0, 1, 0, false, 0},
+        {"Enter outside the buttons of a dialog", true, false, "box", Qt::Key_Enter, keypad, false, 0, 1, 0, false, 0},
+        {"Return held down", false, false, "save", Qt::Key_Return, none, true, 0, 0, 0, false, 0},
+        {"Return held down in a dialog", true, false, "box", Qt::Key_Return, none, true, 0, 0, 0, false, 0},
         {"Shift+Return on a button", false, false, "save", Qt::Key_Return, Qt::ShiftModifier, false, 0, 0, 0, false, 0},
-        {"Return outside the buttons", false, false, "box", Qt::Key_Return, Qt::NoModifier, false, 0, 0, 0, false, 0},
-        {"Return on a check box", false, false, "check", Qt::Key_Return, Qt::NoModifier, false, 0, 0, 0, false, 0},
-        {"Return in a multi-line box of a dialog", true, false, "text", Qt::Key_Return, Qt::NoModifier, false, 0, 0, 0, false, 1},
+        {"Return outside the buttons", false, false, "box", Qt::Key_Return, none, false, 0, 0, 0, false, 0},
+        {"Return on a check box", false, false, "check", Qt::Key_Return, none, false, 0, 0, 0, false, 0},
+        {"Return in a multi-line box of a dialog", true, false, "text", Qt::Key_Return, none, false, 0, 0, 0, false, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

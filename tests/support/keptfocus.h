@@ -156,8 +156,8 @@ inline void expectKeptFocus(const KeptFocusCase& c, const std::function<void(frm
     const QString typed = c.focus == KeptFocusCase::SelectionInABox        ? w.txtPlace->text()
                           : c.focus == KeptFocusCase::CursorInAMultiLineBox ? w.txtNotes->toPlainText()
                                                                             : w.txtName->text();
-    const QString expectedText = c.focus == KeptFocusCase::SelectionInABox        ? QStringLiteral("brxharlie")
-                                 : c.focus == KeptFocusCase::CursorInAMultiLineBox ? QStringLiteral("firxne\nsecond line")
-                                                                                   : QStringLiteral("anna mariax");
-    EXPECT_EQ(typed.toStdString(), expectedText.toStdString()) << "after a typed x";
+    const char* expectedText = c.focus == KeptFocusCase::SelectionInABox        ? "brxharlie"
+                               : c.focus == KeptFocusCase::CursorInAMultiLineBox ? "firxne\nsecond line"
+                                                                                 : "anna mariax";
+    EXPECT_EQ(typed.toStdString(), expectedText) << "after a typed x";
 }
