@@ -156,7 +156,6 @@ frmBirthStarMain::frmBirthStarMain() {
     cmdBrowser = button(QStringLiteral("cmdBrowser"), QStringLiteral("Click Here To Find Latitude && Longitude"));
     cmdRashi = button(QStringLiteral("cmdRashi"), QStringLiteral("Find My Birth Star"));
     cmdOpen = button(QStringLiteral("cmdOpen"), QStringLiteral("&Open Previously Saved Reading"));
-    cmdRashi->setDefault(true);
     connect(cmdBrowser, &QPushButton::clicked, this, [this] { cmdBrowser_Click(); });
     connect(cmdRashi, &QPushButton::clicked, this, [this] { cmdRashi_Click(); });
     connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });

@@ -98,7 +98,6 @@ frm9StarKiAstrologyMain::frm9StarKiAstrologyMain() {
 
     cmdProceed = new QPushButton(QStringLiteral("Calculate My 9 Star &Ki Astrology"), central);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
-    cmdProceed->setDefault(true);
     cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     auto* buttons = new QHBoxLayout;

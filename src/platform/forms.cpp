@@ -7,6 +7,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
@@ -134,6 +136,62 @@ void holdWidget(QWidget* w) {
                       explicitMin.height() > 0 ? explicitMin.height() : w->height());
 }
 
+// The keyboard focus in a window's contents, kept while they move to another parent,
+// which takes the focus out of them. A line edit that loses the focus drops its selection
+// (multi-line boxes keep theirs): its cursor and selection are kept too.
+class KeptFocus {
+public:
+    KeptFocus(QWidget& window, QWidget& contents) : window_(window), contents_(contents) {
+        QWidget* focus = window.focusWidget();
+        if (!focus || !contents.isAncestorOf(focus))
+            return;
+        focus_ = focus;
+        if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
+            cursor_ = edit->cursorPosition();
+            selectionStart_ = edit->selectionStart();
+            selectionLength_ = edit->selectionLength();
+        }
+    }
+
+    // Gives the focus back. Where the window had not given it yet, the keyboard starts on
+    // the first control of the contents, where it starts in a window whose contents do not
+    // scroll, rather than on the scroll area that now comes before them.
+    void restore() {
+        if (!focus_) {
+            if (!window_.focusWidget())
+                if (QWidget* first = firstControl())
+                    first->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        focus_->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(focus_.data())) {
+            if (selectionLength_ <= 0)
+                edit->setCursorPosition(cursor_);
+            else if (cursor_ == selectionStart_)  // selected leftwards
+                edit->setSelection(selectionStart_ + selectionLength_, -selectionLength_);
+            else
+                edit->setSelection(selectionStart_, selectionLength_);
+        }
+    }
+
+private:
+    // The control Tab reaches first in the contents.
+    QWidget* firstControl() const {
+        for (QWidget* w = window_.nextInFocusChain(); w != &window_; w = w->nextInFocusChain())
+            if (contents_.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() &&
+                w->isEnabled() && w->isVisibleTo(&window_))
+                return w;
+        return nullptr;
+    }
+
+    QWidget& window_;
+    QWidget& contents_;
+    QPointer<QWidget> focus_;
+    int cursor_ = 0;
+    int selectionStart_ = -1;
+    int selectionLength_ = 0;
+};
+
 } // namespace
 
 QRect placeWindowFrame(QSize frameSize, const QRect& opener, const QRect& available) {
@@ -205,15 +263,19 @@ void Form::setDialogKeys(QAbstractButton* ok) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    // Keys the control with the focus left alone, as a dialog takes them.
+    // Keys the control with the focus left alone: a button presses only on Space, a dialog's
+    // default button on Return too, and pressed that way it never passes the key on.
     if (dialogKeys_ && event->matches(QKeySequence::Cancel)) {
         close();
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (dialogKeys_ && enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        QAbstractButton* focused = qobject_cast<QPushButton*>(focusWidget());
-        QAbstractButton* target = focused ? focused : ok_.data();
+    if (enter && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QWidget* focus = focusWidget();
+        QAbstractButton* focused = qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus)
+                                       ? static_cast<QAbstractButton*>(focus)
+                                       : nullptr;
+        QAbstractButton* target = focused ? focused : dialogKeys_ ? ok_.data() : nullptr;
         if (target && target->isVisible() && target->isEnabled()) {
             target->click();
             return;
@@ -285,6 +347,7 @@ void Form::fitMinimumInto(const QSize& room) {
             return;
         heldContents_ = QWidgetItem(central).minimumSize();
         chrome_ = held - heldContents_;
+        KeptFocus focus(*this, *central);
         takeCentralWidget();
         scroller_ = new QScrollArea(this);
         scroller_->setObjectName(QStringLiteral("FormScrollArea"));
@@ -296,6 +359,7 @@ void Form::fitMinimumInto(const QSize& room) {
         scroller_->setWidget(central);
         setCentralWidget(scroller_);
         scroller_->show();  // now, not after the events queued: the layout counts it
+        focus.restore();
     }
     // The scroll area's minimum, through the layout, makes the window's: the contents
     // whole where the room holds them, with a scroll bar where not. A scroll bar in one

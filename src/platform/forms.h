@@ -31,8 +31,10 @@ public:
     void Hide();
     void Unload();        // same as Forms::unload(this)
 
-    // The keys of a dialog: Escape does what the close box does; Return and Enter press the
-    // button that has the focus, else ok (where given, while it is shown and enabled).
+    // In every window, Return and Enter press the push or tool button that has the focus, once
+    // per key press, as Space does. The keys of a dialog add: Escape does what the close box
+    // does; Return and Enter press ok where no button has the focus (where given, while it is
+    // shown and enabled).
     void setDialogKeys(QAbstractButton* ok = nullptr);
 
     bool isUnloading() const { return unloading_; }

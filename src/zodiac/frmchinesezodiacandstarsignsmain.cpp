@@ -102,7 +102,6 @@ frmChineseZodiacAndStarSignsMain::frmChineseZodiacAndStarSignsMain() {
     auto* buttons = new QHBoxLayout;
     cmdProceed = new QPushButton(QStringLiteral("&Proceed"), client);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
-    cmdProceed->setDefault(true);
     cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Record"), client);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     buttons->addWidget(cmdProceed);

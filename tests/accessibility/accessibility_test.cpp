@@ -16,12 +16,15 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -159,42 +162,130 @@ TEST_F(Accessibility, EveryControlIsNamedOnceAndNotByItsValue) {
     EXPECT_EQ(sv.modalRuns, 1 + int(readings().size()) + 1);
 }
 
-// The name each kind of control is read by.
+// A caption as it is shown: without its mnemonic marks, "&&" shown as one ampersand, and
+// without stray blanks.
+QString shownCaption(const QString& caption) {
+    return QString(caption)
+        .replace(QLatin1String("&&"), QChar(1))
+        .remove(QLatin1Char('&'))
+        .replace(QChar(1), QLatin1Char('&'))
+        .simplified();
+}
+
+// The shown label whose buddy control is.
+const QLabel* labelOf(const QWidget* control) {
+    for (const QLabel* l : control->window()->findChildren<QLabel*>())
+        if (l->buddy() == control && l->isVisible())
+            return l;
+    return nullptr;
+}
+
+// The label the user reads at the start of control's row: the nearest shown label on its
+// left whose middle lies within the control's height.
+const QLabel* rowLabelOf(const QWidget* control) {
+    QWidget* window = control->window();
+    const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QLabel* nearest = nullptr;
+    int nearestRight = 0;
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        const QRect r(l->mapTo(window, QPoint(0, 0)), l->size());
+        if (!l->isVisible() || r.right() >= at.left() || r.center().y() < at.top() || r.center().y() > at.bottom())
+            continue;
+        if (!nearest || r.right() > nearestRight) {
+            nearest = l;
+            nearestRight = r.right();
+        }
+    }
+    return nearest;
+}
+
+// The name each kind of control is read by, compared with what the user sees of it: a
+// label that names the wrong thing, or sits beside another control, fails its row.
 TEST_F(Accessibility, ListsAndBoxesAreNamedForWhatTheyHold) {
+    // What the name is made of.
+    enum class Seen {
+        Caption,        // its own caption
+        Label,          // its label (whose buddy it is)
+        GroupAndLabel,  // its group's title and the word its label begins: "Longitude", "Deg": "Longitude degrees"
+        RowLabel,       // the label at the start of its row, with the list's own word in place of one of
+                        // the label's: "Birth Day" for the month list: "Birth Month"
+    };
     struct Row {
         const char* window;
         const char* control;
-        const char* name;
+        Seen seen;
+        const char* word = nullptr;  // the word the user reads from the entries, not from a label
     };
     const Row rows[] = {
-        {"frmBirthStarMain", "cboDate", "Day of birth"},
-        {"frmBirthStarMain", "cboMonth", "Month of birth"},
-        {"frmBirthStarMain", "cboYear", "Year of birth"},
-        {"frmBirthStarMain", "cboHH", "Hour of birth"},
-        {"frmBirthStarMain", "cboMM", "Minute of birth"},
-        {"frmBirthStarMain", "txtLonD", "Longitude degrees"},
-        {"frmBirthStarMain", "txtLonS", "Longitude seconds"},
-        {"frmBirthStarMain", "txtLatM", "Latitude minutes"},
-        {"frmPurpleStarAstrologyMain", "cmbDate", "Date"},  // their labels
-        {"frmPurpleStarAstrologyMain", "cmbMinute", "Minutes"},
-        {"frmFlyingStaMain", "cmdNext", "Plot Flying Star Chart"},
+        {"frmBirthStarMain", "cboDate", Seen::RowLabel, "Day"},  // "Date of Birth"
+        {"frmBirthStarMain", "cboMonth", Seen::RowLabel, "Month"},
+        {"frmBirthStarMain", "cboYear", Seen::RowLabel, "Year"},
+        {"frmBirthStarMain", "cboHH", Seen::RowLabel, "Hour"},  // "Time of Birth"
+        {"frmBirthStarMain", "cboMM", Seen::RowLabel, "Minute"},
+        {"frmBirthStarMain", "txtLonD", Seen::GroupAndLabel, "degrees"},
+        {"frmBirthStarMain", "txtLonS", Seen::GroupAndLabel, "seconds"},
+        {"frmBirthStarMain", "txtLatM", Seen::GroupAndLabel, "minutes"},
+        {"frm9StarKiAstrologyMain", "cboDate", Seen::Label},
+        {"frm9StarKiAstrologyMain", "cboMonth", Seen::RowLabel, "Month"},  // "Birth Day"
+        {"frm9StarKiAstrologyMain", "cboYear", Seen::RowLabel, "Year"},
+        {"frmChineseZodiacAndStarSignsMain", "cboDate", Seen::Label},
+        {"frmChineseZodiacAndStarSignsMain", "cboYear", Seen::RowLabel, "Year"},
+        {"frmPurpleStarAstrologyMain", "cmbDate", Seen::Label},
+        {"frmPurpleStarAstrologyMain", "cmbMinute", Seen::Label},
+        {"frmFlyingStaMain", "cmdNext", Seen::Caption},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.control);
+        SCOPED_TRACE(std::string(row.window) + "." + row.control);
         startAfresh();
-        const int button = QLatin1String(row.window) == QLatin1String("frmBirthStarMain")         ? 1
-                           : QLatin1String(row.window) == QLatin1String("frmFlyingStaMain")        ? 3
-                                                                                                   : 4;
-        mainWindow().cmdSelectOption[button]->click();
+        const auto all = readings();
+        const auto reading = std::find_if(all.begin(), all.end(), [&](const Reading& r) {
+            return QLatin1String(r.input) == QLatin1String(row.window);
+        });
+        ASSERT_NE(reading, all.end());
+        mainWindow().cmdSelectOption[reading->button]->click();
         QWidget* control = controlOf<QWidget>(row.window, row.control);
         ASSERT_NE(control, nullptr);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
         ASSERT_NE(iface, nullptr);
-        EXPECT_EQ(iface->text(QAccessible::Name), QLatin1String(row.name));
+        // The name as the user would put it from what the window shows.
+        QString seen;
+        const QLabel* label = row.seen == Seen::RowLabel ? rowLabelOf(control) : labelOf(control);
+        ASSERT_TRUE(row.seen == Seen::Caption || label) << "no label shown for it";
+        switch (row.seen) {
+        case Seen::Caption:
+            seen = shownCaption(static_cast<QAbstractButton*>(control)->text());
+            break;
+        case Seen::Label:
+            seen = shownCaption(label->text());
+            break;
+        case Seen::GroupAndLabel: {
+            const auto* group = qobject_cast<const QGroupBox*>(control->parentWidget());
+            ASSERT_NE(group, nullptr);
+            const QString word = QLatin1String(row.word);
+            EXPECT_TRUE(word.startsWith(shownCaption(label->text()), Qt::CaseInsensitive))
+                << "its label shows " << label->text().toStdString();
+            seen = shownCaption(group->title()) + QLatin1Char(' ') + word;
+            break;
+        }
+        case Seen::RowLabel: {
+            // The list's own word takes the place of the first word of the label it lacks.
+            QStringList words = shownCaption(label->text()).split(QLatin1Char(' '));
+            const QString name = iface->text(QAccessible::Name);
+            for (QString& w : words)
+                if (!name.contains(w, Qt::CaseInsensitive)) {
+                    w = QLatin1String(row.word);
+                    break;
+                }
+            seen = words.join(QLatin1Char(' '));
+            break;
+        }
+        }
+        EXPECT_EQ(iface->text(QAccessible::Name).toCaseFolded().toStdString(), seen.toCaseFolded().toStdString());
         if (auto* list = qobject_cast<QComboBox*>(control)) {
+            const QString name = iface->text(QAccessible::Name);
             list->setCurrentIndex(list->count() - 1);
             EXPECT_EQ(iface->text(QAccessible::Value), list->currentText());
-            EXPECT_EQ(iface->text(QAccessible::Name), QLatin1String(row.name)) << "after a pick";
+            EXPECT_EQ(iface->text(QAccessible::Name), name) << "after a pick";
             ASSERT_EQ(iface->childCount(), 1);  // its list of entries
             EXPECT_EQ(iface->child(0)->object(), qobject_cast<QObject*>(list->view()));
         }
@@ -419,6 +510,55 @@ TEST_F(Accessibility, EscapeAndReturnInEachReportWindow) {
             EXPECT_EQ(sv.printDialogs, printsBefore);
         }
     }
+}
+
+// Return and keypad Enter press the button that has the focus, once, as Space does, in every
+// window: the table is every push or tool button Tab reaches in every window. The button's
+// signals are held after its press is counted, so that nothing it does runs.
+TEST_F(Accessibility, ReturnAndEnterPressTheFocusedButtonInEveryWindow) {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    const Key keys[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
+                        {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+                        {Qt::Key_Space, Qt::NoModifier, "Space"}};
+    std::map<std::string, std::set<std::string>> pressedBy;  // "window.button": the keys that pressed it once
+    forEveryWindow([&](QWidget& window) {
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (!(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) || !isControl(button) ||
+                !(button->focusPolicy() & Qt::TabFocus) || !button->isVisible() || !button->isEnabled())
+                continue;
+            const std::string name = window.objectName().toStdString() + "." + button->objectName().toStdString();
+            std::set<std::string>& by = pressedBy[name];
+            for (const Key& k : keys) {
+                int presses = 0;
+                const auto counted = QObject::connect(button, &QAbstractButton::pressed, button, [&] {
+                    ++presses;
+                    button->blockSignals(true);
+                });
+                button->setFocus(Qt::TabFocusReason);
+                EXPECT_EQ(button->window()->focusWidget(), button) << name;
+                QTest::keyClick(button, k.key, k.modifiers);
+                button->blockSignals(false);
+                QObject::disconnect(counted);
+                EXPECT_EQ(presses, 1) << name << " " << k.name;
+                if (presses == 1)
+                    by.insert(k.name);
+            }
+        }
+    });
+    int pressedByEach = 0;
+    for (const auto& [name, by] : pressedBy)
+        pressedByEach += by.size() == std::size(keys);
+    std::cout << pressedByEach << " of " << pressedBy.size() << " buttons pressed by Return, Enter and Space\n";
+    // The walk reached the buttons that showed the fault and those that did not.
+    for (const char* name : {"frmMain.cmdSelectOption(0)", "frmMain.cmdSelectOption(4)", "frmFlyingStaMain.cmdNext",
+                             "frmPurpleStarAstrologyMain.cmdGenerateChart", "frm9StarKiAstrologyMain.cmdProceed",
+                             "frmBirthStarMain.cmdRashi", "frmChineseZodiacAndStarSignsMain.cmdProceed",
+                             "frmAbout.cmdOk", "frmPurpleStarAstrologyMdi.cmdShowAll", "frmNagScreen2.cmdSubmit"})
+        EXPECT_TRUE(pressedBy.count(name)) << name << " was not reached";
 }
 
 } // namespace

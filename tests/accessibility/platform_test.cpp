@@ -6,12 +6,16 @@
 #include "support/scripted_services.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,15 +31,34 @@ public:
         box->setFocusPolicy(Qt::StrongFocus);
         save = new QPushButton(QStringLiteral("&Save"), central);
         ok = new QPushButton(QStringLiteral("&OK"), central);
-        for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(save), static_cast<QWidget*>(ok)})
+        tool = new QToolButton(central);
+        tool->setText(QStringLiteral("&Tool"));
+        tool->setFocusPolicy(Qt::StrongFocus);
+        check = new QCheckBox(QStringLiteral("&Check"), central);
+        text = new QPlainTextEdit(central);
+        for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(save), static_cast<QWidget*>(ok),
+                           static_cast<QWidget*>(tool), static_cast<QWidget*>(check), static_cast<QWidget*>(text)})
             column->addWidget(w);
         connect(save, &QPushButton::clicked, this, [this] { ++saves; });
         connect(ok, &QPushButton::clicked, this, [this] { ++oks; });
+        connect(tool, &QToolButton::clicked, this, [this] { ++tools; });
+    }
+    QWidget* control(const char* name) const {
+        const QLatin1String n(name);
+        return n == QLatin1String("save")    ? static_cast<QWidget*>(save)
+               : n == QLatin1String("ok")    ? static_cast<QWidget*>(ok)
+               : n == QLatin1String("tool")  ? static_cast<QWidget*>(tool)
+               : n == QLatin1String("check") ? static_cast<QWidget*>(check)
+               : n == QLatin1String("text")  ? static_cast<QWidget*>(text)
+                                             : static_cast<QWidget*>(box);
     }
     QLabel* box;
     QPushButton* save;
     QPushButton* ok;
-    int saves = 0, oks = 0;
+    QToolButton* tool;
+    QCheckBox* check;
+    QPlainTextEdit* text;
+    int saves = 0, oks = 0, tools = 0;
 };
 
 class Platform : public FormsTest {
@@ -90,6 +113,84 @@ TEST_F(Platform, DialogKeys) {
         EXPECT_EQ(!isLoaded(&w), row.closed);
         vb::Forms::resetForTests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// In every window, Return and Enter press the push or tool button that has the focus, once per
+// key press, as Space does: a default button, which takes Return itself, is not pressed twice,
+// and a dialog's OK is pressed only where no button has the focus. A check box and a
+// multi-line box keep Return for themselves.
+TEST_F(Platform, ReturnAndEnterPressTheFocusedButton) {
+    struct Row {
+        const char* name;
+        bool dialogKeys;
+        bool saveIsDefault;
+        const char* focus;  // "box", "save", "tool", "check" or "text"
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        int saves, oks, tools;
+        bool checked;
+        int lineBreaks;  // in the multi-line box
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier, keypad = Qt::KeypadModifier;
+    const Row rows[] = {
+        {"Return on a button", false, false, "save", Qt::Key_Return, none, false, 1, 0, 0, false, 0},
+        {"Enter on a button", false, false, "save", Qt::Key_Enter, keypad, false, 1, 0, 0, false, 0},
+        {"Return on a tool button", false, false, "tool", Qt::Key_Return, none, false, 0, 0, 1, false, 0},
+        {"Enter on a tool button", false, false, "tool", Qt::Key_Enter, keypad, false, 0, 0, 1, false, 0},
+        {"Return on a default button", false, true, "save", Qt::Key_Return, none, false, 1, 0, 0, false, 0},
+        {"Return on a button of a dialog", true, false, "save", Qt::Key_Return, none, false, 1, 0, 0, false, 0},
+        {"Return on a dialog's default OK", true, false, "ok", Qt::Key_Return, none, false, 0, 1, 0, false, 0},
+        {"Enter outside the buttons of a dialog", true, false, "box", Qt::Key_Enter, keypad, false, 0, 1, 0, false, 0},
+        {"Return held down", false, false, "save", Qt::Key_Return, none, true, 0, 0, 0, false, 0},
+        {"Return held down in a dialog", true, false, "box", Qt::Key_Return, none, true, 0, 0, 0, false, 0},
+        {"Shift+Return on a button", false, false, "save", Qt::Key_Return, Qt::ShiftModifier, false, 0, 0, 0, false, 0},
+        {"Return outside the buttons", false, false, "box", Qt::Key_Return, none, false, 0, 0, 0, false, 0},
+        {"Return on a check box", false, false, "check", Qt::Key_Return, none, false, 0, 0, 0, false, 0},
+        {"Return in a multi-line box of a dialog", true, false, "text", Qt::Key_Return, none, false, 0, 0, 0, false, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto& w = vb::Forms::get<Window>();
+        if (row.dialogKeys)
+            w.setDialogKeys(w.ok);
+        w.save->setDefault(row.saveIsDefault);
+        w.Show();
+        QWidget* focus = w.control(row.focus);
+        focus->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(w.focusWidget(), focus);
+        QKeyEvent press(QEvent::KeyPress, row.key, row.modifiers, QString(), row.autoRepeat);
+        QCoreApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, row.key, row.modifiers, QString(), row.autoRepeat);
+        QCoreApplication::sendEvent(focus, &release);
+        EXPECT_EQ(w.saves, row.saves);
+        EXPECT_EQ(w.oks, row.oks);
+        EXPECT_EQ(w.tools, row.tools);
+        EXPECT_EQ(w.check->isChecked(), row.checked);
+        EXPECT_EQ(w.text->toPlainText().count(QLatin1Char('\n')), row.lineBreaks);
+        vb::Forms::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Qt's own dialogs over such a window keep their keys: Return presses the focused button
+    // of a message box, else its default one.
+    auto& w = vb::Forms::get<Window>();
+    w.Show();
+    for (const bool onNo : {true, false}) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Title"), QStringLiteral("Save?"),
+                        QMessageBox::Yes | QMessageBox::No, &w);
+        box.setDefaultButton(QMessageBox::Yes);
+        int yes = 0, no = 0;
+        QObject::connect(box.button(QMessageBox::Yes), &QAbstractButton::clicked, [&] { ++yes; });
+        QObject::connect(box.button(QMessageBox::No), &QAbstractButton::clicked, [&] { ++no; });
+        box.show();
+        QWidget* focus = onNo ? box.button(QMessageBox::No) : static_cast<QWidget*>(&box);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_EQ(no, onNo ? 1 : 0);
+        EXPECT_EQ(yes, onNo ? 0 : 1);
+        EXPECT_EQ(w.saves + w.oks + w.tools, 0);
     }
 }
 

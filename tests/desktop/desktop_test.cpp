@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "shell/frmnagscreen2.h"
 #include "shell/shellui.h"
+#include "support/keptfocus.h"
 #include "support/scripted_services.h"
 
 #include <QAction>
@@ -191,6 +192,22 @@ protected:
 
     DesktopServices sv;
 };
+
+// ---------------------------------------------------------------------------
+// A window whose contents start to scroll, placed, framed and restored by the window
+// manager: the keyboard stays where it was, with the text cursor and selection, and
+// starts on the first control, not on the scroll area.
+
+TEST_F(Desktop, TheKeyboardStaysWhereItWasWhenAWindowStartsToScroll) {
+    for (const KeptFocusCase& c : keptFocusCases()) {
+        expectKeptFocus(
+            c, [](frmScrolling& w) { EXPECT_TRUE(settled(w)) << "not framed by the window manager"; },
+            [](frmScrolling& w) { EXPECT_TRUE(activate(&w)); });
+        vb::Forms::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
 
 // Drags the mouse with its left button across w, from one point to another
 // (w's coordinates), with the real pointer.

@@ -19,22 +19,6 @@ namespace {
 
 using namespace onscreen;
 
-// Waits until the window manager has framed the window and left it in place.
-bool settled(QWidget& w) {
-    QRect last;
-    int still = 0;
-    return waitFor(
-        [&] {
-            const QMargins m = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
-            const bool framed = managed(w.winId()) && m.top() > 0 && m.left() >= 0 && m.right() >= 0 && m.bottom() >= 0;
-            const QRect now = w.windowHandle() ? w.windowHandle()->frameGeometry() : QRect();
-            still = framed && now == last ? still + 1 : 0;
-            last = now;
-            return still >= 3;
-        },
-        10000);
-}
-
 void saveScreenshot(QWidget& window) {
     static int shots = 0;
     const QString folder = qEnvironmentVariable("SKYLOOM_SCREENSHOTS");

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cerrno>
@@ -301,4 +303,19 @@ std::optional<Frame> frameOf(unsigned long window) {
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {
     return QTest::qWaitFor(done, timeoutMs);
+}
+
+bool settled(QWidget& w) {
+    QRect last;
+    int still = 0;
+    return waitFor(
+        [&] {
+            const QMargins m = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
+            const bool framed = managed(w.winId()) && m.top() > 0 && m.left() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+            const QRect now = w.windowHandle() ? w.windowHandle()->frameGeometry() : QRect();
+            still = framed && now == last ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+        },
+        10000);
 }

@@ -15,6 +15,8 @@
 #include <sys/types.h>
 #include <vector>
 
+class QWidget;
+
 class XSession {
 public:
     // Starts a virtual X server (1280 by 1024, or screen) on a free display and a
@@ -72,3 +74,6 @@ std::optional<Frame> frameOf(unsigned long window);
 
 // Processes events until done() holds or timeoutMs passes; returns done().
 bool waitFor(const std::function<bool()>& done, int timeoutMs = PatienceMs);
+
+// Waits until the window manager has framed the window and left it in place.
+bool settled(QWidget& w);

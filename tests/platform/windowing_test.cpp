@@ -1,5 +1,6 @@
 #include "platform/filedialog.h"
 #include "platform/forms.h"
+#include "support/keptfocus.h"
 #include "support/scripted_services.h"
 
 #include <QApplication>
@@ -169,6 +170,22 @@ TEST_F(Windowing, WindowFirstShownMaximizedRestoresToItsDesignSize) {
     settle();
     EXPECT_EQ(frame.size(), QSize(500, 400));
     EXPECT_TRUE(available(frame).contains(frame.frameGeometry()));
+}
+
+// Moving a window's contents into its scroll area, at its first showing or later, leaves the
+// keyboard where it was, with the text cursor and selection; where no control had it yet,
+// the keyboard starts on the first control, not on the scroll area.
+TEST_F(Windowing, TheKeyboardStaysWhereItWasWhenTheContentsStartToScroll) {
+    for (const KeptFocusCase& c : keptFocusCases()) {
+        expectKeptFocus(
+            c, [](frmScrolling&) { settle(); },
+            [](frmScrolling& w) {
+                w.activateWindow();
+                settle();
+            });
+        vb::Forms::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(Windowing, DialogsBelongToTheActiveWindow) {
