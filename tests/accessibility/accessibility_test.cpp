@@ -9,11 +9,13 @@
 #include "purplestar/display/frmpurplestarastrologypalaceanalysis.h"
 #include "shell/frmabout.h"
 #include "shell/modhelp.h"
+#include "support/heldkey.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -513,8 +516,9 @@ TEST_F(Accessibility, EscapeAndReturnInEachReportWindow) {
 }
 
 // Return and keypad Enter press the button that has the focus, once, as Space does, in every
-// window: the table is every push or tool button Tab reaches in every window. The button's
-// signals are held after its press is counted, so that nothing it does runs.
+// window, however long the key is held: the table is every push or tool button Tab reaches in
+// every window. The button's signals are held while its presses are counted, so that nothing it
+// does runs; they are counted by a button group of the test's own, whose signals are not held.
 TEST_F(Accessibility, ReturnAndEnterPressTheFocusedButtonInEveryWindow) {
     struct Key {
         Qt::Key key;
@@ -532,17 +536,24 @@ TEST_F(Accessibility, ReturnAndEnterPressTheFocusedButtonInEveryWindow) {
                 continue;
             const std::string name = window.objectName().toStdString() + "." + button->objectName().toStdString();
             std::set<std::string>& by = pressedBy[name];
+            EXPECT_EQ(button->group(), nullptr) << name;
             for (const Key& k : keys) {
                 int presses = 0;
-                const auto counted = QObject::connect(button, &QAbstractButton::pressed, button, [&] {
-                    ++presses;
-                    button->blockSignals(true);
-                });
+                QButtonGroup counter;
+                counter.setExclusive(false);
+                counter.addButton(button);
+                QObject::connect(&counter, &QButtonGroup::buttonClicked, [&] { ++presses; });
                 button->setFocus(Qt::TabFocusReason);
                 EXPECT_EQ(button->window()->focusWidget(), button) << name;
-                QTest::keyClick(button, k.key, k.modifiers);
-                button->blockSignals(false);
-                QObject::disconnect(counted);
+                {
+                    const QSignalBlocker held(button);
+                    HeldKey key(k.key, k.modifiers, Repeats::AsX11Sends);
+                    key.press(button);
+                    key.repeat(button);
+                    key.repeat(button);
+                    key.release(button);
+                }
+                counter.removeButton(button);
                 EXPECT_EQ(presses, 1) << name << " " << k.name;
                 if (presses == 1)
                     by.insert(k.name);
