@@ -210,29 +210,30 @@ TEST_F(Accessibility, ListsAndBoxesAreNamedForWhatTheyHold) {
         Caption,        // its own caption
         Label,          // its label (whose buddy it is)
         GroupAndLabel,  // its group's title and the word its label begins: "Longitude", "Deg": "Longitude degrees"
-        RowLabel,       // the label at the start of its row, with the list's own word in place of one of
-                        // the label's: "Birth Day" for the month list: "Birth Month"
+        RowLabel,       // the label at the start of its row, with the list's own word in place of the
+                        // label's word for the whole row: "Birth Day" for the month list: "Birth Month"
     };
     struct Row {
         const char* window;
         const char* control;
         Seen seen;
-        const char* word = nullptr;  // the word the user reads from the entries, not from a label
+        const char* word = nullptr;    // the word the user reads from the entries, not from a label
+        const char* stands = nullptr;  // RowLabel: the row label's word that word takes the place of
     };
     const Row rows[] = {
-        {"frmBirthStarMain", "cboDate", Seen::RowLabel, "Day"},  // "Date of Birth"
-        {"frmBirthStarMain", "cboMonth", Seen::RowLabel, "Month"},
-        {"frmBirthStarMain", "cboYear", Seen::RowLabel, "Year"},
-        {"frmBirthStarMain", "cboHH", Seen::RowLabel, "Hour"},  // "Time of Birth"
-        {"frmBirthStarMain", "cboMM", Seen::RowLabel, "Minute"},
+        {"frmBirthStarMain", "cboDate", Seen::RowLabel, "Day", "Date"},  // "Date of Birth"
+        {"frmBirthStarMain", "cboMonth", Seen::RowLabel, "Month", "Date"},
+        {"frmBirthStarMain", "cboYear", Seen::RowLabel, "Year", "Date"},
+        {"frmBirthStarMain", "cboHH", Seen::RowLabel, "Hour", "Time"},  // "Time of Birth"
+        {"frmBirthStarMain", "cboMM", Seen::RowLabel, "Minute", "Time"},
         {"frmBirthStarMain", "txtLonD", Seen::GroupAndLabel, "degrees"},
         {"frmBirthStarMain", "txtLonS", Seen::GroupAndLabel, "seconds"},
         {"frmBirthStarMain", "txtLatM", Seen::GroupAndLabel, "minutes"},
         {"frm9StarKiAstrologyMain", "cboDate", Seen::Label},
-        {"frm9StarKiAstrologyMain", "cboMonth", Seen::RowLabel, "Month"},  // "Birth Day"
-        {"frm9StarKiAstrologyMain", "cboYear", Seen::RowLabel, "Year"},
+        {"frm9StarKiAstrologyMain", "cboMonth", Seen::RowLabel, "Month", "Day"},  // "Birth Day"
+        {"frm9StarKiAstrologyMain", "cboYear", Seen::RowLabel, "Year", "Day"},
         {"frmChineseZodiacAndStarSignsMain", "cboDate", Seen::Label},
-        {"frmChineseZodiacAndStarSignsMain", "cboYear", Seen::RowLabel, "Year"},
+        {"frmChineseZodiacAndStarSignsMain", "cboYear", Seen::RowLabel, "Year", "Day"},
         {"frmPurpleStarAstrologyMain", "cmbDate", Seen::Label},
         {"frmPurpleStarAstrologyMain", "cmbMinute", Seen::Label},
         {"frmFlyingStaMain", "cmdNext", Seen::Caption},
@@ -271,14 +272,11 @@ TEST_F(Accessibility, ListsAndBoxesAreNamedForWhatTheyHold) {
             break;
         }
         case Seen::RowLabel: {
-            // The list's own word takes the place of the first word of the label it lacks.
+            // The list's own word takes the place of the label's word for the whole row.
             QStringList words = shownCaption(label->text()).split(QLatin1Char(' '));
-            const QString name = iface->text(QAccessible::Name);
-            for (QString& w : words)
-                if (!name.contains(w, Qt::CaseInsensitive)) {
-                    w = QLatin1String(row.word);
-                    break;
-                }
+            const qsizetype at = words.indexOf(QLatin1String(row.stands));
+            ASSERT_GE(at, 0) << "its row's label shows " << label->text().toStdString();
+            words[at] = QLatin1String(row.word);
             seen = words.join(QLatin1Char(' '));
             break;
         }
