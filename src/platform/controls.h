@@ -71,8 +71,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A picture of widget and its children as they are drawn, without the frame that shows
-// where the keyboard is: the same whichever of them has the focus. On screen the focus
+// A picture of widget and its children as they are drawn, except that a label that takes the
+// keyboard (ClickLabel::setKeyboardPress, as the chart's palaces do) is drawn without the frame
+// that shows it has the focus: the picture is the same whichever of those labels has it. Every
+// other control is drawn as it is on screen, focus frame included. On screen the labels' focus
 // frame shows as before.
 QImage grabAsDrawn(QWidget& widget);
 

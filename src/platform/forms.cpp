@@ -1,5 +1,6 @@
 #include "platform/forms.h"
 #include "platform/accessibility.h"
+#include "platform/heldkeys.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -212,6 +213,7 @@ QRect placeWindowFrame(QSize frameSize, const QRect& opener, const QRect& availa
 
 Form::Form(QWidget* parent) : QMainWindow(parent) {
     installAccessibility();
+    installHeldKeys();
 }
 
 Form::~Form() {

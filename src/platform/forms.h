@@ -32,9 +32,9 @@ public:
     void Unload();        // same as Forms::unload(this)
 
     // In every window, Return and Enter press the push or tool button that has the focus, once
-    // per key press, as Space does. The keys of a dialog add: Escape does what the close box
-    // does; Return and Enter press ok where no button has the focus (where given, while it is
-    // shown and enabled).
+    // per key press, as Space does; held down, they press once (platform/heldkeys.h). The keys
+    // of a dialog add: Escape does what the close box does; Return and Enter press ok where no
+    // button has the focus (where given, while it is shown and enabled).
     void setDialogKeys(QAbstractButton* ok = nullptr);
 
     bool isUnloading() const { return unloading_; }

@@ -9,11 +9,13 @@
 #include "purplestar/display/frmpurplestarastrologypalaceanalysis.h"
 #include "shell/frmabout.h"
 #include "shell/modhelp.h"
+#include "support/heldkey.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -207,29 +210,30 @@ TEST_F(Accessibility, ListsAndBoxesAreNamedForWhatTheyHold) {
         Caption,        // its own caption
         Label,          // its label (whose buddy it is)
         GroupAndLabel,  // its group's title and the word its label begins: "Longitude", "Deg": "Longitude degrees"
-        RowLabel,       // the label at the start of its row, with the list's own word in place of one of
-                        // the label's: "Birth Day" for the month list: "Birth Month"
+        RowLabel,       // the label at the start of its row, with the list's own word in place of the
+                        // label's word for the whole row: "Birth Day" for the month list: "Birth Month"
     };
     struct Row {
         const char* window;
         const char* control;
         Seen seen;
-        const char* word = nullptr;  // the word the user reads from the entries, not from a label
+        const char* word = nullptr;    // the word the user reads from the entries, not from a label
+        const char* stands = nullptr;  // RowLabel: the row label's word that word takes the place of
     };
     const Row rows[] = {
-        {"frmBirthStarMain", "cboDate", Seen::RowLabel, "Day"},  // "Date of Birth"
-        {"frmBirthStarMain", "cboMonth", Seen::RowLabel, "Month"},
-        {"frmBirthStarMain", "cboYear", Seen::RowLabel, "Year"},
-        {"frmBirthStarMain", "cboHH", Seen::RowLabel, "Hour"},  // "Time of Birth"
-        {"frmBirthStarMain", "cboMM", Seen::RowLabel, "Minute"},
+        {"frmBirthStarMain", "cboDate", Seen::RowLabel, "Day", "Date"},  // "Date of Birth"
+        {"frmBirthStarMain", "cboMonth", Seen::RowLabel, "Month", "Date"},
+        {"frmBirthStarMain", "cboYear", Seen::RowLabel, "Year", "Date"},
+        {"frmBirthStarMain", "cboHH", Seen::RowLabel, "Hour", "Time"},  // "Time of Birth"
+        {"frmBirthStarMain", "cboMM", Seen::RowLabel, "Minute", "Time"},
         {"frmBirthStarMain", "txtLonD", Seen::GroupAndLabel, "degrees"},
         {"frmBirthStarMain", "txtLonS", Seen::GroupAndLabel, "seconds"},
         {"frmBirthStarMain", "txtLatM", Seen::GroupAndLabel, "minutes"},
         {"frm9StarKiAstrologyMain", "cboDate", Seen::Label},
-        {"frm9StarKiAstrologyMain", "cboMonth", Seen::RowLabel, "Month"},  // "Birth Day"
-        {"frm9StarKiAstrologyMain", "cboYear", Seen::RowLabel, "Year"},
+        {"frm9StarKiAstrologyMain", "cboMonth", Seen::RowLabel, "Month", "Day"},  // "Birth Day"
+        {"frm9StarKiAstrologyMain", "cboYear", Seen::RowLabel, "Year", "Day"},
         {"frmChineseZodiacAndStarSignsMain", "cboDate", Seen::Label},
-        {"frmChineseZodiacAndStarSignsMain", "cboYear", Seen::RowLabel, "Year"},
+        {"frmChineseZodiacAndStarSignsMain", "cboYear", Seen::RowLabel, "Year", "Day"},
         {"frmPurpleStarAstrologyMain", "cmbDate", Seen::Label},
         {"frmPurpleStarAstrologyMain", "cmbMinute", Seen::Label},
         {"frmFlyingStaMain", "cmdNext", Seen::Caption},
@@ -268,14 +272,11 @@ TEST_F(Accessibility, ListsAndBoxesAreNamedForWhatTheyHold) {
             break;
         }
         case Seen::RowLabel: {
-            // The list's own word takes the place of the first word of the label it lacks.
+            // The list's own word takes the place of the label's word for the whole row.
             QStringList words = shownCaption(label->text()).split(QLatin1Char(' '));
-            const QString name = iface->text(QAccessible::Name);
-            for (QString& w : words)
-                if (!name.contains(w, Qt::CaseInsensitive)) {
-                    w = QLatin1String(row.word);
-                    break;
-                }
+            const qsizetype at = words.indexOf(QLatin1String(row.stands));
+            ASSERT_GE(at, 0) << "its row's label shows " << label->text().toStdString();
+            words[at] = QLatin1String(row.word);
             seen = words.join(QLatin1Char(' '));
             break;
         }
@@ -513,8 +514,9 @@ TEST_F(Accessibility, EscapeAndReturnInEachReportWindow) {
 }
 
 // Return and keypad Enter press the button that has the focus, once, as Space does, in every
-// window: the table is every push or tool button Tab reaches in every window. The button's
-// signals are held after its press is counted, so that nothing it does runs.
+// window, however long the key is held: the table is every push or tool button Tab reaches in
+// every window. The button's signals are held while its presses are counted, so that nothing it
+// does runs; they are counted by a button group of the test's own, whose signals are not held.
 TEST_F(Accessibility, ReturnAndEnterPressTheFocusedButtonInEveryWindow) {
     struct Key {
         Qt::Key key;
@@ -532,17 +534,24 @@ TEST_F(Accessibility, ReturnAndEnterPressTheFocusedButtonInEveryWindow) {
                 continue;
             const std::string name = window.objectName().toStdString() + "." + button->objectName().toStdString();
             std::set<std::string>& by = pressedBy[name];
+            EXPECT_EQ(button->group(), nullptr) << name;
             for (const Key& k : keys) {
                 int presses = 0;
-                const auto counted = QObject::connect(button, &QAbstractButton::pressed, button, [&] {
-                    ++presses;
-                    button->blockSignals(true);
-                });
+                QButtonGroup counter;
+                counter.setExclusive(false);
+                counter.addButton(button);
+                QObject::connect(&counter, &QButtonGroup::buttonClicked, [&] { ++presses; });
                 button->setFocus(Qt::TabFocusReason);
                 EXPECT_EQ(button->window()->focusWidget(), button) << name;
-                QTest::keyClick(button, k.key, k.modifiers);
-                button->blockSignals(false);
-                QObject::disconnect(counted);
+                {
+                    const QSignalBlocker held(button);
+                    HeldKey key(k.key, k.modifiers, Repeats::AsX11Sends);
+                    key.press(button);
+                    key.repeat(button);
+                    key.repeat(button);
+                    key.release(button);
+                }
+                counter.removeButton(button);
                 EXPECT_EQ(presses, 1) << name << " " << k.name;
                 if (presses == 1)
                     by.insert(k.name);

@@ -3,18 +3,23 @@
 #include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
+#include "support/heldkey.h"
+#include "support/modal.h"
 #include "support/scripted_services.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,21 +41,27 @@ public:
         tool->setFocusPolicy(Qt::StrongFocus);
         check = new QCheckBox(QStringLiteral("&Check"), central);
         text = new QPlainTextEdit(central);
+        palace = new vb::ClickLabel(QStringLiteral("Life Palace"), central);
+        palace->setKeyboardPress(true);
         for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(save), static_cast<QWidget*>(ok),
-                           static_cast<QWidget*>(tool), static_cast<QWidget*>(check), static_cast<QWidget*>(text)})
+                           static_cast<QWidget*>(tool), static_cast<QWidget*>(check), static_cast<QWidget*>(text),
+                           static_cast<QWidget*>(palace)})
             column->addWidget(w);
         connect(save, &QPushButton::clicked, this, [this] { ++saves; });
         connect(ok, &QPushButton::clicked, this, [this] { ++oks; });
         connect(tool, &QToolButton::clicked, this, [this] { ++tools; });
+        connect(check, &QCheckBox::toggled, this, [this] { ++toggles; });
+        connect(palace, &vb::ClickLabel::clicked, this, [this] { ++palaceClicks; });
     }
     QWidget* control(const char* name) const {
         const QLatin1String n(name);
-        return n == QLatin1String("save")    ? static_cast<QWidget*>(save)
-               : n == QLatin1String("ok")    ? static_cast<QWidget*>(ok)
-               : n == QLatin1String("tool")  ? static_cast<QWidget*>(tool)
-               : n == QLatin1String("check") ? static_cast<QWidget*>(check)
-               : n == QLatin1String("text")  ? static_cast<QWidget*>(text)
-                                             : static_cast<QWidget*>(box);
+        return n == QLatin1String("save")     ? static_cast<QWidget*>(save)
+               : n == QLatin1String("ok")     ? static_cast<QWidget*>(ok)
+               : n == QLatin1String("tool")   ? static_cast<QWidget*>(tool)
+               : n == QLatin1String("check")  ? static_cast<QWidget*>(check)
+               : n == QLatin1String("text")   ? static_cast<QWidget*>(text)
+               : n == QLatin1String("palace") ? static_cast<QWidget*>(palace)
+                                              : static_cast<QWidget*>(box);
     }
     QLabel* box;
     QPushButton* save;
@@ -58,7 +69,8 @@ public:
     QToolButton* tool;
     QCheckBox* check;
     QPlainTextEdit* text;
-    int saves = 0, oks = 0, tools = 0;
+    vb::ClickLabel* palace;
+    int saves = 0, oks = 0, tools = 0, toggles = 0, palaceClicks = 0;
 };
 
 class Platform : public FormsTest {
@@ -191,6 +203,173 @@ TEST_F(Platform, ReturnAndEnterPressTheFocusedButton) {
         EXPECT_EQ(no, onNo ? 1 : 0);
         EXPECT_EQ(yes, onNo ? 0 : 1);
         EXPECT_EQ(w.saves + w.oks + w.tools, 0);
+    }
+}
+
+// A held Return, Enter or Space presses once, however its repeats come: a repeat presses no
+// button, no dialog's OK and no default button, in our windows and in Qt's own dialogs alike,
+// and a new press needs the key released first. A multi-line box takes every repeat.
+TEST_F(Platform, AHeldKeyPressesOnce) {
+    struct Row {
+        const char* name;
+        bool dialogKeys;
+        bool saveIsDefault;
+        const char* focus;  // a control of the window, or "Qt's box" or "Qt's OK" of a QDialog over it
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        Repeats repeats;
+        int presses;     // of any button (a check box: its toggles), by the press and three repeats
+        int lineBreaks;  // in the multi-line box
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier, keypad = Qt::KeypadModifier;
+    const Repeats x11 = Repeats::AsX11Sends, marked = Repeats::Marked;
+    const Row rows[] = {
+        {"Return on a button", false, false, "save", Qt::Key_Return, none, x11, 1, 0},
+        {"Return on a button, marked repeats", false, false, "save", Qt::Key_Return, none, marked, 1, 0},
+        {"Return on a default button", false, true, "save", Qt::Key_Return, none, marked, 1, 0},
+        {"Enter on a default button", false, true, "save", Qt::Key_Enter, keypad, x11, 1, 0},
+        {"Return on a tool button", false, false, "tool", Qt::Key_Return, none, x11, 1, 0},
+        {"Return on a dialog's default OK", true, false, "ok", Qt::Key_Return, none, marked, 1, 0},
+        {"Return outside the buttons of a dialog", true, false, "box", Qt::Key_Return, none, x11, 1, 0},
+        {"Enter outside the buttons of a dialog", true, false, "box", Qt::Key_Enter, keypad, marked, 1, 0},
+        {"Return on a label that takes the keyboard", false, false, "palace", Qt::Key_Return, none, x11, 1, 0},
+        {"Space on a button", false, false, "save", Qt::Key_Space, none, x11, 1, 0},
+        {"Space on a button, marked repeats", false, false, "save", Qt::Key_Space, none, marked, 1, 0},
+        {"Space on a check box", false, false, "check", Qt::Key_Space, none, x11, 1, 0},
+        {"Space on a label that takes the keyboard", false, false, "palace", Qt::Key_Space, none, x11, 1, 0},
+        {"Return in a box of Qt's own dialog", false, false, "Qt's box", Qt::Key_Return, none, marked, 1, 0},
+        {"Return on Qt's own dialog's default button", false, false, "Qt's OK", Qt::Key_Return, none, x11, 1, 0},
+        {"Return in a multi-line box", false, false, "text", Qt::Key_Return, none, x11, 0, 4},
+        {"Return in a multi-line box, marked repeats", false, false, "text", Qt::Key_Return, none, marked, 0, 4},
+        {"Return in a multi-line box of a dialog", true, false, "text", Qt::Key_Return, none, x11, 0, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto& w = vb::Forms::get<Window>();
+        if (row.dialogKeys)
+            w.setDialogKeys(w.ok);
+        w.save->setDefault(row.saveIsDefault);
+        w.Show();
+        // Qt's own dialog, over the window: a box, and an OK that is its default button.
+        auto* dialog = new QDialog(&w);
+        auto* dialogBox = new QLineEdit(dialog);
+        auto* dialogOk = new QPushButton(QStringLiteral("OK"), dialog);
+        dialogOk->setDefault(true);
+        auto* dialogColumn = new QVBoxLayout(dialog);
+        dialogColumn->addWidget(dialogBox);
+        dialogColumn->addWidget(dialogOk);
+        int dialogOks = 0;
+        QObject::connect(dialogOk, &QPushButton::clicked, [&] { ++dialogOks; });
+        const QLatin1String focusName(row.focus);
+        QWidget* focus = focusName == QLatin1String("Qt's box")  ? static_cast<QWidget*>(dialogBox)
+                         : focusName == QLatin1String("Qt's OK") ? static_cast<QWidget*>(dialogOk)
+                                                                 : w.control(row.focus);
+        if (focus->window() == dialog)
+            dialog->show();
+        focus->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(focus->window()->focusWidget(), focus);
+        auto presses = [&] { return w.saves + w.oks + w.tools + w.toggles + w.palaceClicks + dialogOks; };
+        auto lineBreaks = [&] { return int(w.text->toPlainText().count(QLatin1Char('\n'))); };
+
+        HeldKey held(row.key, row.modifiers, row.repeats);
+        held.press(focus);
+        for (int i = 0; i < 3; ++i)
+            held.repeat(focus);
+        held.release(focus);
+        EXPECT_EQ(presses(), row.presses) << "held";
+        EXPECT_EQ(lineBreaks(), row.lineBreaks) << "held";
+        // Released, the key presses again.
+        held.press(focus);
+        held.release(focus);
+        EXPECT_EQ(presses(), 2 * row.presses) << "pressed again";
+        EXPECT_EQ(lineBreaks(), row.lineBreaks + (row.lineBreaks > 0 ? 1 : 0)) << "pressed again";
+        vb::Forms::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Runs keys while every modal dialog they bring up is closed as soon as it is up; how many
+// came up.
+int dialogsClosedWhile(const std::function<void()>& keys) {
+    int up = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            ++up;
+            dialog->reject();
+        }
+    });
+    poll.start(10);
+    keys();
+    return up;
+}
+
+// Held on a button whose press opens a message box (the real one the program shows), Return
+// or Enter opens one box: its repeats press neither the box's OK nor, once the box is gone, the
+// button again. The key released, a new press presses the box's OK.
+TEST_F(Platform, AHeldReturnOpensOneMessageBox) {
+    struct Row {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        Repeats repeats;
+    };
+    const Row rows[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, Repeats::AsX11Sends},
+        {"Return, marked repeats", Qt::Key_Return, Qt::NoModifier, Repeats::Marked},
+        {"Enter", Qt::Key_Enter, Qt::KeypadModifier, Repeats::AsX11Sends},
+        {"Enter, marked repeats", Qt::Key_Enter, Qt::KeypadModifier, Repeats::Marked},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto& w = vb::Forms::get<Window>();
+        w.Show();
+        int boxes = 0, boxOks = 0;
+        QObject::connect(w.save, &QPushButton::clicked, &w, [&] {
+            ++boxes;
+            vb::MessageBoxRequest request;
+            request.text = QStringLiteral("Please Specify Your Sex");
+            request.icon = vb::MsgIcon::Information;
+            vb::QtServices().messageBox(request);
+        });
+        w.save->setFocus(Qt::TabFocusReason);
+        HeldKey held(row.key, row.modifiers, row.repeats);
+        bool onOk = false, openWhileHeld = false, closedByNewPress = false;
+        const bool opened = withModalDialog([&] { held.press(w.save); }, [&](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            QAbstractButton* ok = box ? box->button(QMessageBox::Ok) : nullptr;
+            // Keys go where the keyboard is: on the box's OK once the box is the active window.
+            onOk = ok && QTest::qWaitFor([&] { return dialog.isVisible() && QApplication::focusWidget() == ok; });
+            if (onOk) {
+                QObject::connect(ok, &QAbstractButton::clicked, [&] { ++boxOks; });
+                // The key is still down: its repeats reach the box.
+                for (int i = 0; i < 3; ++i)
+                    held.repeat(ok);
+                openWhileHeld = dialog.isVisible();
+                held.release(ok);
+                held.press(ok);
+                closedByNewPress = openWhileHeld && !dialog.isVisible();
+            }
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(onOk) << "the box did not open with the keyboard on its OK";
+        EXPECT_TRUE(openWhileHeld) << "a repeat pressed the box's OK";
+        EXPECT_TRUE(closedByNewPress);
+        EXPECT_EQ(boxOks, 1);
+        // The new press is held in turn: its repeats reach the button again.
+        EXPECT_EQ(w.focusWidget(), w.save);
+        const int more = dialogsClosedWhile([&] {
+            for (int i = 0; i < 3; ++i)
+                held.repeat(w.save);
+            held.release(w.save);
+        });
+        EXPECT_EQ(more, 0) << "a repeat pressed the button again";
+        EXPECT_EQ(boxes, 1);
+        vb::Forms::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
