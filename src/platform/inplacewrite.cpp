@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,21 @@ HeldEndRequests::~HeldEndRequests() {
 
 bool HeldEndRequests::requested() {
     return g_heldSignal != 0;
+}
+
+FileWriteLock::FileWriteLock(int fd) {
+    // flock rather than a byte-range lock (fcntl): some programs hold one of
+    // those on a file for as long as they have it open, and a save would wait
+    // for them.
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return;  // no locks on this file system (ENOLCK, EINVAL): written unlocked
+    fd_ = fd;
+}
+
+FileWriteLock::~FileWriteLock() {
+    if (fd_ >= 0)
+        ::flock(fd_, LOCK_UN);
 }
 
 bool rewriteInPlace(int fd, int oldContent, qint64 size, const ContentSource& source, QString& error) {

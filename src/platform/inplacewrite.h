@@ -31,6 +31,22 @@ private:
     bool outermost_ = false;
 };
 
+// While one lives, the regular file open as fd is locked for writing (flock,
+// exclusive), once any other holder has let it go: copies of the program that
+// write one file in place take turns. Advisory: it orders only writers that
+// lock the file the same way. Where the file system takes no lock (ENOLCK,
+// EINVAL), there is none.
+class FileWriteLock {
+public:
+    explicit FileWriteLock(int fd);
+    ~FileWriteLock();
+    FileWriteLock(const FileWriteLock&) = delete;
+    FileWriteLock& operator=(const FileWriteLock&) = delete;
+
+private:
+    int fd_ = -1;  // the file locked, where it is
+};
+
 // Supplies length bytes of the new content from offset into to; false with
 // errno set where it cannot.
 using ContentSource = std::function<bool(qint64 offset, char* to, qint64 length)>;
@@ -45,7 +61,8 @@ using ContentSource = std::function<bool(qint64 offset, char* to, qint64 length)
 // with error set when the new content is not all there: the reason alone where
 // the old content is back, or the reason and "the file may be damaged" where it
 // could not be put back. Memory: the bytes overwritten, at most size. Requests
-// to end the program are held meanwhile (HeldEndRequests).
+// to end the program are held meanwhile (HeldEndRequests). Another copy of the
+// program writing the file meanwhile is kept out by the caller (FileWriteLock).
 bool rewriteInPlace(int fd, int oldContent, qint64 size, const ContentSource& source, QString& error);
 
 } // namespace vb

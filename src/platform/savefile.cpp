@@ -410,6 +410,10 @@ bool SaveFile::writeInPlace(QString& error) {
 }
 
 bool SaveFile::rewrite(qint64 size, const ContentSource& source, QString& error) {
+    // Another copy of the program writing the file in place finishes first, so
+    // that the name and the old length are looked at after its write, not
+    // before: the later save writes whole after the earlier one.
+    const FileWriteLock lock(targetFd_);
     // Written into a file that the name no longer holds, the content is lost.
     if (!holds(dirFd_, fileName_, target_)) {
         error = changedMeanwhile();

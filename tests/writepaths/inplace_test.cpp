@@ -6,18 +6,21 @@
 
 #include "platform/fileio.h"
 #include "platform/processsetup.h"
+#include "platform/savefile.h"
 #include "support/child_process.h"
 #include "support/syscall_filter.h"
 #include "support/syscall_trace.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -383,5 +386,124 @@ TEST_F(InPlace, AFileReplacedWhileWrittenInPlaceIsTold) {
             ASSERT_TRUE(QDir(dir.path()).removeRecursively());
             ASSERT_TRUE(QDir().mkpath(dir.path()));
         }
+    }
+}
+
+namespace {
+
+// Whether a process waits for a lock on the file (a blocked request on its
+// device and inode in /proc/locks).
+bool someoneWaitsToLock(const struct stat& file) {
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    char id[64];
+    std::snprintf(id, sizeof id, " %02x:%02x:%llu ", major(file.st_dev), minor(file.st_dev),
+                  static_cast<unsigned long long>(file.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n'))
+        if (line.contains("->") && line.contains(id))
+            return true;
+    return false;
+}
+
+// What a save in a child gives back.
+enum SaveOutcome { Saved = 0, NotSaved = 1, NotSavedUntold = 2, NoUser = 10 };
+
+int saveAs(uid_t uid, gid_t gid, const QString& file, const QByteArray& bytes) {
+    if (!becomeUser(uid, gid, {Project}))
+        return NoUser;
+    vb::prepareProcess();
+    QString told;
+    if (vb::saveBytes(file, bytes, &told))
+        return Saved;
+    return told.isEmpty() ? NotSavedUntold : NotSaved;
+}
+
+} // namespace
+
+// A file of Stranger's, 0664 of the group Project, in the project's folder:
+// neither Owner nor Colleague can give a new file Stranger as its owner, so
+// both save it in place. Owner's save is held at its length change (the cut to
+// a shorter content, or the room reserved for a longer one) while Colleague
+// saves the same file: the later save waits and writes whole after the earlier
+// one, so the file holds the whole content of a save that was told it saved,
+// never the bytes of one cut to, or run past, the length of the other.
+TEST_F(InPlace, TwoSavesAtOnceLeaveOneWholeContent) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the saves as other users";
+    const struct {
+        const char* label;
+        qsizetype old, held, other;
+    } rows[] = {
+        {"the held save shrinks the file, the other grows it", 1000, 300, 1500},
+        {"both shrink it, to different lengths", 1000, 300, 600},
+        {"the held save shrinks it, the other keeps its length", 1000, 300, 1000},
+        {"the held save grows it, the other grows it further", 1000, 1500, 2000},
+        // Caught only where the later save reads the old length before its turn.
+        {"the held save grows it, the other grows it less", 1000, 2000, 1500},
+        {"over 1 MiB: the held save shrinks it, the other grows it", 2500000, 2000000, 3000000},
+    };
+    for (const auto& r : rows) {
+        const QString shared = folder(QStringLiteral("project"));
+        setOwner(shared, 0, Project);
+        setMode(shared, 02775);
+        const QString file = shared + QStringLiteral("/r.nsk");
+        writeRaw(file, QByteArray(r.old, 'o'));
+        setOwner(file, Stranger, Project);
+        setMode(file, 0664);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        const QString real = QFileInfo(file).canonicalFilePath();
+        const QByteArray held(r.held, 'h'), other(r.other, 'c');
+
+        pid_t colleague = -1;
+        int colleagueCode = -1;
+        std::string why;
+        const int ownerCode = runTraced(
+            [&] { return saveAs(Owner, Private, file, held); },
+            [&](const TracedCall& call) {
+                if (colleague >= 0 || (call.nr != SYS_ftruncate && call.nr != SYS_fallocate) ||
+                    call.writtenFile() != real)
+                    return;
+                std::fflush(nullptr);
+                colleague = ::fork();
+                if (colleague == 0) {
+                    ::alarm(60);
+                    _exit(saveAs(Colleague, Colleague, file, other));
+                }
+                // Colleague's save runs to its end, or until it waits for Owner's.
+                int status = 0;
+                for (;;) {
+                    if (::waitpid(colleague, &status, WNOHANG) == colleague) {
+                        colleagueCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                        break;
+                    }
+                    if (someoneWaitsToLock(st))
+                        break;
+                    ::usleep(1000);
+                }
+            },
+            why);
+        if (colleague > 0 && colleagueCode < 0) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(colleague, &status, 0), colleague);
+            colleagueCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        if (ownerCode == -2)
+            GTEST_SKIP() << why;
+        const std::string row = r.label;
+        ASSERT_GT(colleague, 0) << row << ": the save never changed the file's length";
+        const std::string outcomes = " (Owner " + std::to_string(ownerCode) + ", Colleague " +
+                                     std::to_string(colleagueCode) + "; 0: saved, 1: told it did not)";
+        EXPECT_TRUE((ownerCode == Saved || ownerCode == NotSaved) && (colleagueCode == Saved || colleagueCode == NotSaved))
+            << row << outcomes;
+        const QByteArray now = contents(file);
+        const bool whole = (ownerCode == Saved && now == held) || (colleagueCode == Saved && now == other);
+        EXPECT_TRUE(whole) << row << outcomes << ": " << now.size() << " bytes, " << now.count('h') << " of Owner's, "
+                           << now.count('c') << " of Colleague's, " << now.count('o') << " old, " << now.count('\0')
+                           << " zero";
+        EXPECT_EQ(inodeOf(file), st.st_ino) << row << ": not written in place";
+        EXPECT_EQ(entries(shared), "r.nsk") << row;
+        ASSERT_TRUE(QDir(shared).removeRecursively());
     }
 }
