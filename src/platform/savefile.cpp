@@ -410,6 +410,10 @@ bool SaveFile::writeInPlace(QString& error) {
 }
 
 bool SaveFile::rewrite(qint64 size, const ContentSource& source, QString& error) {
+    // Another copy of the program writing the file in place finishes first, so
+    // that the name and the old length are looked at after its write, not
+    // before: the later save writes whole after the earlier one.
+    const FileWriteLock lock(targetFd_);
     // Written into a file that the name no longer holds, the content is lost.
     if (!holds(dirFd_, fileName_, target_)) {
         error = changedMeanwhile();
@@ -505,13 +509,20 @@ bool SaveFile::finishTemporary(QString& error) {
 }
 
 bool SaveFile::writeNewFile(QString& error) {
+    // Content over the file-size limit would fail part written (the room
+    // reserved for it is not checked against the limit): refused before the
+    // file is made.
+    if (overFileSizeLimit(pendingSize_)) {
+        error = systemError(EFBIG);
+        return false;
+    }
     const int fd = ::openat(dirFd_, fileName_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = notNamed(errno);
         return false;
     }
     struct stat made {};
-    int code = ::fstat(fd, &made) != 0 ? errno : pendingSize_ > 0 ? ::posix_fallocate(fd, 0, pendingSize_) : 0;
+    int code = ::fstat(fd, &made) != 0 ? errno : pendingSize_ > 0 ? reserveRoom(fd, 0, pendingSize_) : 0;
     for (const QByteArray& piece : std::as_const(pending_))
         if (code == 0 && !writeAll(fd, piece.constData(), piece.size()))
             code = errno;

@@ -6,18 +6,24 @@
 
 #include "platform/fileio.h"
 #include "platform/processsetup.h"
+#include "platform/savefile.h"
 #include "support/child_process.h"
+#include "support/loop_mount.h"
 #include "support/syscall_filter.h"
 #include "support/syscall_trace.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -383,5 +389,267 @@ TEST_F(InPlace, AFileReplacedWhileWrittenInPlaceIsTold) {
             ASSERT_TRUE(QDir(dir.path()).removeRecursively());
             ASSERT_TRUE(QDir().mkpath(dir.path()));
         }
+    }
+}
+
+namespace {
+
+// Whether a process waits for a lock on the file (a blocked request on its
+// device and inode in /proc/locks).
+bool someoneWaitsToLock(const struct stat& file) {
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    char id[64];
+    std::snprintf(id, sizeof id, " %02x:%02x:%llu ", major(file.st_dev), minor(file.st_dev),
+                  static_cast<unsigned long long>(file.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n'))
+        if (line.contains("->") && line.contains(id))
+            return true;
+    return false;
+}
+
+// What a save in a child gives back.
+enum SaveOutcome { Saved = 0, NotSaved = 1, NotSavedUntold = 2, NoUser = 10 };
+
+int saveAs(uid_t uid, gid_t gid, const QString& file, const QByteArray& bytes) {
+    if (!becomeUser(uid, gid, {Project}))
+        return NoUser;
+    vb::prepareProcess();
+    QString told;
+    if (vb::saveBytes(file, bytes, &told))
+        return Saved;
+    return told.isEmpty() ? NotSavedUntold : NotSaved;
+}
+
+} // namespace
+
+// A file of Stranger's, 0664 of the group Project, in the project's folder:
+// neither Owner nor Colleague can give a new file Stranger as its owner, so
+// both save it in place. Owner's save is held at its length change (the cut to
+// a shorter content, or the room reserved for a longer one) while Colleague
+// saves the same file: the later save waits and writes whole after the earlier
+// one, so the file holds the whole content of a save that was told it saved,
+// never the bytes of one cut to, or run past, the length of the other.
+TEST_F(InPlace, TwoSavesAtOnceLeaveOneWholeContent) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the saves as other users";
+    const struct {
+        const char* label;
+        qsizetype old, held, other;
+    } rows[] = {
+        {"the held save shrinks the file, the other grows it", 1000, 300, 1500},
+        {"both shrink it, to different lengths", 1000, 300, 600},
+        {"the held save shrinks it, the other keeps its length", 1000, 300, 1000},
+        {"the held save grows it, the other grows it further", 1000, 1500, 2000},
+        // Caught only where the later save reads the old length before its turn.
+        {"the held save grows it, the other grows it less", 1000, 2000, 1500},
+        {"over 1 MiB: the held save shrinks it, the other grows it", 2500000, 2000000, 3000000},
+    };
+    for (const auto& r : rows) {
+        const QString shared = folder(QStringLiteral("project"));
+        setOwner(shared, 0, Project);
+        setMode(shared, 02775);
+        const QString file = shared + QStringLiteral("/r.nsk");
+        writeRaw(file, QByteArray(r.old, 'o'));
+        setOwner(file, Stranger, Project);
+        setMode(file, 0664);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        const QString real = QFileInfo(file).canonicalFilePath();
+        const QByteArray held(r.held, 'h'), other(r.other, 'c');
+
+        pid_t colleague = -1;
+        int colleagueCode = -1;
+        std::string why;
+        const int ownerCode = runTraced(
+            [&] { return saveAs(Owner, Private, file, held); },
+            [&](const TracedCall& call) {
+                if (colleague >= 0 || (call.nr != SYS_ftruncate && call.nr != SYS_fallocate) ||
+                    call.writtenFile() != real)
+                    return;
+                std::fflush(nullptr);
+                colleague = ::fork();
+                if (colleague == 0) {
+                    ::alarm(60);
+                    _exit(saveAs(Colleague, Colleague, file, other));
+                }
+                // Colleague's save runs to its end, or until it waits for Owner's.
+                int status = 0;
+                for (;;) {
+                    if (::waitpid(colleague, &status, WNOHANG) == colleague) {
+                        colleagueCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                        break;
+                    }
+                    if (someoneWaitsToLock(st))
+                        break;
+                    ::usleep(1000);
+                }
+            },
+            why);
+        if (colleague > 0 && colleagueCode < 0) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(colleague, &status, 0), colleague);
+            colleagueCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        if (ownerCode == -2)
+            GTEST_SKIP() << why;
+        const std::string row = r.label;
+        ASSERT_GT(colleague, 0) << row << ": the save never changed the file's length";
+        const std::string outcomes = " (Owner " + std::to_string(ownerCode) + ", Colleague " +
+                                     std::to_string(colleagueCode) + "; 0: saved, 1: told it did not)";
+        EXPECT_TRUE((ownerCode == Saved || ownerCode == NotSaved) && (colleagueCode == Saved || colleagueCode == NotSaved))
+            << row << outcomes;
+        const QByteArray now = contents(file);
+        const bool whole = (ownerCode == Saved && now == held) || (colleagueCode == Saved && now == other);
+        EXPECT_TRUE(whole) << row << outcomes << ": " << now.size() << " bytes, " << now.count('h') << " of Owner's, "
+                           << now.count('c') << " of Colleague's, " << now.count('o') << " old, " << now.count('\0')
+                           << " zero";
+        EXPECT_EQ(inodeOf(file), st.st_ino) << row << ": not written in place";
+        EXPECT_EQ(entries(shared), "r.nsk") << row;
+        ASSERT_TRUE(QDir(shared).removeRecursively());
+    }
+}
+
+// A save that grows a file in place reserves the room without changing the
+// file's length, so a kill (SIGKILL) just before its first write leaves the old
+// file byte for byte, not the old bytes followed by zeros; a new file made under
+// its name (an append-only folder on a file system without unnamed files) is
+// left empty, not full of zeros. Content longer than the file-size limit is
+// refused with its plain reason before anything is written.
+TEST_F(InPlace, AKillBeforeTheFirstWriteLeavesTheOldFile) {
+    fillReport(100);  // each kind's content far over the old file's 300 bytes and the limit
+    const QByteArray old(300, 'o');
+    constexpr rlim_t Limit = 1024;
+    enum class Way { SecondLink, FromTheTemporary, NewFileUnderItsName };
+    const struct {
+        Way way;
+        const char* label;
+        bool overLimit;
+    } rows[] = {
+        {Way::SecondLink, "a file with a second link", false},
+        // Owner's set-group-ID file of a group Owner is not in: the temporary,
+        // made first, cannot keep the bit, so the content goes in place from it.
+        {Way::FromTheTemporary, "a set-group-ID file of another group, from the temporary", false},
+        {Way::NewFileUnderItsName, "a new file in an append-only folder without unnamed files", false},
+        {Way::SecondLink, "a file with a second link, over the file-size limit", true},
+        {Way::NewFileUnderItsName, "a new file made under its name, over the file-size limit", true},
+    };
+    // Of data, not of the length alone.
+    const auto writesData = [](const TracedCall& call) {
+        return call.nr == SYS_write || call.nr == SYS_pwrite64 || call.nr == SYS_writev || call.nr == SYS_pwritev ||
+               call.nr == SYS_pwritev2 || call.nr == SYS_copy_file_range || call.nr == SYS_sendfile;
+    };
+    std::unique_ptr<LoopMount> ext4;
+    std::vector<std::string> skipped;
+    for (const auto& r : rows) {
+        if (r.way == Way::FromTheTemporary && ::geteuid() != 0) {
+            skipped.push_back(std::string(r.label) + ": needs root to run the save as another user");
+            continue;
+        }
+        if (r.way == Way::NewFileUnderItsName && !callsCanBeFailed()) {
+            skipped.push_back(std::string(r.label) + ": a traced call cannot be made to fail here");
+            continue;
+        }
+        for (const auto& k : Kinds) {
+            // A PDF over the limit is never made: it is painted into a file in memory first.
+            if (r.overLimit && k.kind == Kind::Print)
+                continue;
+            const std::string row = std::string(k.label) + ", " + r.label;
+            QString shared;
+            if (r.way == Way::NewFileUnderItsName) {
+                if (!ext4)
+                    ext4 = std::make_unique<LoopMount>(dir.filePath(QStringLiteral("ext4")), LoopMount::Type::Ext4);
+                if (!ext4->mounted()) {
+                    skipped.push_back(row + ": no ext4 file system: " + ext4->why().toStdString());
+                    continue;
+                }
+                shared = ext4->folder() + QStringLiteral("/appending");
+                ASSERT_TRUE(QDir().mkpath(shared));
+                ASSERT_TRUE(setInodeFlags(shared, FS_APPEND_FL)) << row << ": " << std::strerror(errno);
+            } else {
+                shared = folder(QStringLiteral("grown"));
+            }
+            const QString target = shared + QStringLiteral("/r") + QLatin1String(k.extension);
+            if (r.way == Way::SecondLink) {
+                writeRaw(target, old);
+                ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                                 QFile::encodeName(shared + QStringLiteral("/second")).constData()),
+                          0);
+            } else if (r.way == Way::FromTheTemporary) {
+                writeRaw(target, old);
+                setOwner(shared, 0, Project);
+                setMode(shared, 02777);
+                setOwner(target, Owner, Project);
+                setMode(target, 02666);
+            }
+            const QString real = QFileInfo(shared).canonicalFilePath() + QLatin1Char('/') + QFileInfo(target).fileName();
+            int dataWrites = 0;
+            QString told;
+            int toldPipe[2];
+            ASSERT_EQ(::pipe(toldPipe), 0);
+            std::string why;
+            const int code = runTraced(
+                [&] {
+                    ::close(toldPipe[0]);
+                    if (r.way == Way::FromTheTemporary && !becomeUser(Owner, Private))
+                        return 10;
+                    vb::prepareProcess();
+                    if (r.overLimit)
+                        limitFileSize(Limit);
+                    QString what;
+                    const bool ok = save(k.kind, target, what);
+                    const QByteArray report = what.toUtf8();
+                    if (::write(toldPipe[1], report.constData(), size_t(report.size())) != report.size())
+                        return 11;
+                    return ok ? 0 : 1;
+                },
+                [&](TracedCall& call) {
+                    constexpr unsigned unnamed = O_TMPFILE & ~O_DIRECTORY;
+                    if (r.way == Way::NewFileUnderItsName && call.nr == SYS_openat && (call.args[2] & unnamed))
+                        call.failWith = EOPNOTSUPP;  // as on a file system without unnamed files
+                    if (!writesData(call) || call.writtenFile() != real)
+                        return;
+                    if (dataWrites++ == 0 && !r.overLimit)
+                        ::kill(call.pid, SIGKILL);
+                },
+                why);
+            ::close(toldPipe[1]);
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(toldPipe[0], buffer, sizeof buffer)) > 0;)
+                told += QString::fromUtf8(buffer, int(n));
+            ::close(toldPipe[0]);
+            if (code == -2)
+                GTEST_SKIP() << why;
+            const QByteArray now = contents(target);
+            const std::string left = std::to_string(now.size()) + " bytes, " + std::to_string(now.count('o')) +
+                                     " old, " + std::to_string(now.count('\0')) + " zero";
+            if (r.overLimit) {
+                EXPECT_EQ(code, 1) << row << ": not refused";
+                EXPECT_TRUE(told.contains(vb::systemError(EFBIG))) << row << ": " << told.toStdString();
+                EXPECT_FALSE(told.contains(QStringLiteral("damaged"))) << row << ": " << told.toStdString();
+                EXPECT_EQ(dataWrites, 0) << row << ": data written before the save was refused";
+            } else {
+                EXPECT_EQ(dataWrites, 1) << row << ": the save never wrote to the file";
+                EXPECT_EQ(code, -1) << row << ": the save was not killed";
+            }
+            if (r.way == Way::NewFileUnderItsName) {
+                // Refused before the file is made, or made and left empty.
+                if (r.overLimit)
+                    EXPECT_EQ(entries(shared), "") << row;
+                else
+                    EXPECT_TRUE(now.isEmpty()) << row << ": " << left;
+                ASSERT_TRUE(setInodeFlags(shared, FS_APPEND_FL, false));
+            } else {
+                EXPECT_TRUE(now == old) << row << ": " << left;
+            }
+            ASSERT_TRUE(QDir(shared).removeRecursively()) << row;
+        }
+    }
+    if (!skipped.empty()) {
+        std::string all;
+        for (const std::string& s : skipped)
+            all += s + "; ";
+        GTEST_SKIP() << all;
     }
 }
