@@ -18,6 +18,10 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int MaxLinks = 40;
 
+// How often the old file is looked at after a sync of the temporary, which is
+// synced again where it changed meanwhile.
+constexpr int Looks = 3;
+
 // What a link at path holds, or "" where it cannot be read.
 QByteArray readLink(const QByteArray& path) {
     QByteArray target(4096, '\0');
@@ -453,21 +457,34 @@ bool SaveFile::finishTemporary(QString& error) {
     if (targetFd_ < 0) {
         // Where the file system keeps no permissions, the file keeps what it has.
         (void)::fchmod(tempFd_, newFileMode(dirFd_));
-    } else {
-        // The old file is looked at again: what changed since open() is taken as it
-        // is now; where it can no longer be copied (a second link now), or the
-        // temporary cannot be made the same after all, the content goes in place.
-        struct stat now {};
-        if (::fstat(targetFd_, &now) != 0) {
+        if (::fsync(tempFd_) != 0) {
             error = systemError(errno);
             return false;
         }
-        if ((changedSince(now, target_) && !takeOldFileAgain(now)) || !kept_->givePermissions(tempFd_))
-            return writeInPlaceFromTemporary(error);
-    }
-    if (::fsync(tempFd_) != 0) {
-        error = systemError(errno);
-        return false;
+    } else {
+        // The old file is looked at again before the temporary gets its
+        // permissions and is synced, and once more after each sync, right before
+        // the rename: the sync is the longest wait of a save. What changed since
+        // the last look is taken as it is now, and the temporary synced again.
+        // Where it can no longer be copied (a second link now), the temporary
+        // cannot be made the same after all, or it still changes after the last
+        // sync, the content goes in place.
+        for (int look = 0;; ++look) {
+            struct stat now {};
+            if (::fstat(targetFd_, &now) != 0) {
+                error = systemError(errno);
+                return false;
+            }
+            const bool changed = changedSince(now, target_);
+            if (look > 0 && !changed)
+                break;
+            if (look == Looks || (changed && !takeOldFileAgain(now)) || !kept_->givePermissions(tempFd_))
+                return writeInPlaceFromTemporary(error);
+            if (::fsync(tempFd_) != 0) {
+                error = systemError(errno);
+                return false;
+            }
+        }
     }
     // The name is taken by the temporary as it was made, and the chosen name
     // still holds the old file; the rename itself can only go by name.

@@ -58,9 +58,10 @@ public:
     void close() override;
 
     // The content reaches the disk and the file, in one step where it is
-    // replaced. Just before, the old file is looked at again: what changed on it
-    // since open() is what the new file gets, and where it can no longer be
-    // replaced (a second link now) the content goes in place. A name made or
+    // replaced. After the new file is synced, right before the rename, the old
+    // file is looked at again: what changed on it since open() is what the new
+    // file gets (synced again), and where it can no longer be replaced (a second
+    // link now) or keeps changing, the content goes in place. A name made or
     // changed is synced in its folder. Afterwards the name must hold what was
     // written, replaced or in place, else the file was changed by someone else
     // meanwhile and that is told. A request to end the program meanwhile waits
