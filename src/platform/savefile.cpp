@@ -242,6 +242,9 @@ bool SaveFile::chooseWay(QString& error) {
 }
 
 int SaveFile::createTemporary() {
+    // A request to end the program waits while the temporary exists, so that it
+    // never stays behind (see removeTemporary()).
+    held_.emplace();
     bool shortName = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray random = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
@@ -262,8 +265,10 @@ int SaveFile::createTemporary() {
             shortName = true;
             continue;
         }
+        held_.reset();
         return code;
     }
+    held_.reset();
     return EEXIST;
 }
 
@@ -272,15 +277,19 @@ bool SaveFile::holdsTemporary(const QByteArray& name) const {
 }
 
 void SaveFile::removeTemporary() {
-    if (tempFd_ < 0)
-        return;
-    // Only while the name is still the temporary's: what another user put there
-    // stays. Where the folder gives no name away, at least the content goes.
-    if (!tempName_.isEmpty() && holdsTemporary(tempName_) && ::unlinkat(dirFd_, tempName_.constData(), 0) != 0)
-        (void)::ftruncate(tempFd_, 0);
-    ::close(tempFd_);
-    tempFd_ = -1;
-    tempName_.clear();
+    if (tempFd_ >= 0) {
+        // Only while the name is still the temporary's: what another user put
+        // there stays. Where the folder gives no name away, at least the content
+        // goes.
+        if (!tempName_.isEmpty() && holdsTemporary(tempName_) && ::unlinkat(dirFd_, tempName_.constData(), 0) != 0)
+            (void)::ftruncate(tempFd_, 0);
+        ::close(tempFd_);
+        tempFd_ = -1;
+        tempName_.clear();
+    }
+    // The temporary is gone, or whole under the name: a request to end the
+    // program that came meanwhile ends it now.
+    held_.reset();
 }
 
 bool SaveFile::useOldContent(QString& error) {

@@ -14,6 +14,7 @@
 #include <QIODevice>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace vb {
@@ -38,11 +39,13 @@ public:
     // - a FIFO or device is written to as the content comes, never replaced;
     // - otherwise a temporary beside the file, that only the user may read or
     //   write, takes the content, and commit() renames it over the old file.
-    //   It is given the old file's owner, group, inode flags and extended
-    //   attributes now, and its permissions and ACL once whole. Where that cannot
-    //   be done (another hard link, another user's file, a group the user is not
-    //   in, a flag the user may not set), or the folder takes no new file,
-    //   commit() writes the content over the old file where it stands (see
+    //   From its making until commit() returns or the save is given up, a
+    //   request to end the program waits (HeldEndRequests), so that it never
+    //   stays behind. It is given the old file's owner, group, inode flags and
+    //   extended attributes now, and its permissions and ACL once whole. Where
+    //   that cannot be done (another hard link, another user's file, a group the
+    //   user is not in, a flag the user may not set), or the folder takes no new
+    //   file, commit() writes the content over the old file where it stands (see
     //   rewriteInPlace()), which needs the old content to be readable;
     // - in a folder that gives no name away (append-only, chattr +a) an old file
     //   is written in place, and a new one is made unnamed and linked under its
@@ -98,6 +101,8 @@ private:
     bool writeInPlaceFromTemporary(QString& error);
     bool rewrite(qint64 size, const ContentSource& source, QString& error);
     int createTemporary();
+    // Removes the temporary where it still has its own name, and lets a request
+    // to end the program held since it was made end it.
     void removeTemporary();
     bool useOldContent(QString& error);
     bool finishTemporary(QString& error);
@@ -139,6 +144,7 @@ private:
     int tempFd_ = -1;
     struct stat temp_ {};
     QByteArray tempName_;
+    std::optional<HeldEndRequests> held_;  // while a named temporary exists
     QByteArrayList pending_;  // the content, where it is written in place
     qint64 pendingSize_ = 0;
     bool failed_ = false;
