@@ -18,6 +18,9 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int MaxLinks = 40;
 
+// How often a name replaced between its open and the check is opened again.
+constexpr int OpenAttempts = 10;
+
 // How often the old file is looked at after a sync of the temporary, which is
 // synced again where it changed meanwhile.
 constexpr int Looks = 3;
@@ -126,6 +129,23 @@ bool SaveFile::findFile(QString& error) {
         error = systemError(ENOENT);
         return false;
     }
+    // Another save of the same name may put its whole file under the name
+    // between the open and the check that the name holds the file opened: the
+    // name is then opened again, and this save goes over the newer file.
+    for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
+        const Found found = openFile(error);
+        if (found != Found::Replaced)
+            return found == Found::Opened;
+        for (int* fd : {&targetFd_, &dirFd_}) {
+            ::close(*fd);
+            *fd = -1;
+        }
+    }
+    error = QStringLiteral("The file was replaced by another program each time it was opened, so it was not saved.");
+    return false;
+}
+
+SaveFile::Found SaveFile::openFile(QString& error) {
     // The chosen path is opened for writing as a direct write would open it, but
     // without creating or truncating anything, so the kernel applies its rules
     // for links; a link that leads to no file yet is followed a step at a time.
@@ -140,46 +160,51 @@ bool SaveFile::findFile(QString& error) {
             path = links < MaxLinks ? linkTarget(path) : QByteArray();
             if (path.isEmpty()) {
                 error = systemError(links < MaxLinks ? EINVAL : ELOOP);
-                return false;
+                return Found::Failed;
             }
             continue;
         }
         if (code == ENOENT)
-            return findFolder(path, error);  // a new file
+            return findFolder(path, error) ? Found::Opened : Found::Failed;  // a new file
         if (code == EACCES && isReadOnlyFile(path))
             error = QStringLiteral("The file is read-only.");
         else if (code == ENXIO && ::stat(path.constData(), &st) == 0 && S_ISFIFO(st.st_mode))
             error = QStringLiteral("No program is reading from the named pipe (FIFO), so nothing can be written to it.");
         else
             error = systemError(code);
-        return false;
+        return Found::Failed;
     }
 
     if (::fstat(targetFd_, &target_) != 0) {
         error = systemError(errno);
-        return false;
+        return Found::Failed;
     }
-    // Where the file that was opened is: the end of any chain of links.
+    // Where the file that was opened is: the end of any chain of links ("… (deleted)"
+    // where no name holds it any more).
     const QByteArray real = readLink(descriptorPath(targetFd_));
     if (!real.startsWith('/')) {
         if (!S_ISREG(target_.st_mode))
-            return true;  // a stream in no folder
+            return Found::Opened;  // a stream in no folder
         path = QFile::encodeName(QFileInfo(QFile::decodeName(path)).canonicalFilePath());
     } else {
         path = real;
     }
     if (!findFolder(path, error))
-        return false;
+        return Found::Failed;
+    // The name no longer holds the file opened: replaced (or moved away)
+    // meanwhile, before anything was written.
+    if (!holds(dirFd_, fileName_, target_))
+        return Found::Replaced;
     struct stat folder {};
-    if (!holds(dirFd_, fileName_, target_) || ::fstat(dirFd_, &folder) != 0) {
-        error = QStringLiteral("The file was moved while it was being written.");
-        return false;
+    if (::fstat(dirFd_, &folder) != 0) {
+        error = systemError(errno);
+        return Found::Failed;
     }
     if (protectedInSharedFolder(target_, folder)) {
         error = QStringLiteral("The file belongs to another user in a shared folder, so it is not written to.");
-        return false;
+        return Found::Failed;
     }
-    return true;
+    return Found::Opened;
 }
 
 bool SaveFile::findFolder(const QByteArray& path, QString& error) {

@@ -53,8 +53,10 @@ public:
     //   its name at commit()).
     // A FIFO or regular file of another user in a shared sticky folder (such as
     // /tmp) is refused where the kernel refuses a direct write to it
-    // (fs.protected_fifos, fs.protected_regular). False with errorString() set
-    // when the file cannot be saved.
+    // (fs.protected_fifos, fs.protected_regular). A name that another save
+    // replaces with its whole file between the open and the check that the name
+    // holds the file opened is opened again (a few times). False with
+    // errorString() set when the file cannot be saved.
     bool open(OpenMode mode) override;
 
     // Gives up the save, as the destructor does.
@@ -94,7 +96,12 @@ private:
         Direct,   // a new file made under its name at commit()
     };
 
+    enum class Found { Opened, Failed, Replaced };
+
     bool findFile(QString& error);
+    // Opens the file the name stands for and its folder; Replaced where the name
+    // no longer holds the file opened by the time it is checked.
+    Found openFile(QString& error);
     bool findFolder(const QByteArray& path, QString& error);
     bool chooseWay(QString& error);
     bool writeInPlace(QString& error);
