@@ -121,7 +121,8 @@ bool FileMetadata::giveOwnerAndAttributes(int fd, const struct stat& now, const 
             return false;
     }
     if (given) {
-        for (const auto& [name, value] : given->attributes_) {
+        for (const auto& had : given->attributes_) {
+            const QByteArray& name = had.first;
             const auto kept = std::find_if(attributes_.begin(), attributes_.end(),
                                            [&](const auto& attribute) { return attribute.first == name; });
             if (kept == attributes_.end() && ::fremovexattr(fd, name.constData()) != 0 && errno != ENODATA)

@@ -18,6 +18,13 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int MaxLinks = 40;
 
+// How often a name replaced between its open and the check is opened again.
+constexpr int OpenAttempts = 10;
+
+// How often the old file is looked at after a sync of the temporary, which is
+// synced again where it changed meanwhile.
+constexpr int Looks = 3;
+
 // What a link at path holds, or "" where it cannot be read.
 QByteArray readLink(const QByteArray& path) {
     QByteArray target(4096, '\0');
@@ -122,6 +129,23 @@ bool SaveFile::findFile(QString& error) {
         error = systemError(ENOENT);
         return false;
     }
+    // Another save of the same name may put its whole file under the name
+    // between the open and the check that the name holds the file opened: the
+    // name is then opened again, and this save goes over the newer file.
+    for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
+        const Found found = openFile(error);
+        if (found != Found::Replaced)
+            return found == Found::Opened;
+        for (int* fd : {&targetFd_, &dirFd_}) {
+            ::close(*fd);
+            *fd = -1;
+        }
+    }
+    error = QStringLiteral("The file was replaced by another program each time it was opened, so it was not saved.");
+    return false;
+}
+
+SaveFile::Found SaveFile::openFile(QString& error) {
     // The chosen path is opened for writing as a direct write would open it, but
     // without creating or truncating anything, so the kernel applies its rules
     // for links; a link that leads to no file yet is followed a step at a time.
@@ -136,46 +160,51 @@ bool SaveFile::findFile(QString& error) {
             path = links < MaxLinks ? linkTarget(path) : QByteArray();
             if (path.isEmpty()) {
                 error = systemError(links < MaxLinks ? EINVAL : ELOOP);
-                return false;
+                return Found::Failed;
             }
             continue;
         }
         if (code == ENOENT)
-            return findFolder(path, error);  // a new file
+            return findFolder(path, error) ? Found::Opened : Found::Failed;  // a new file
         if (code == EACCES && isReadOnlyFile(path))
             error = QStringLiteral("The file is read-only.");
         else if (code == ENXIO && ::stat(path.constData(), &st) == 0 && S_ISFIFO(st.st_mode))
             error = QStringLiteral("No program is reading from the named pipe (FIFO), so nothing can be written to it.");
         else
             error = systemError(code);
-        return false;
+        return Found::Failed;
     }
 
     if (::fstat(targetFd_, &target_) != 0) {
         error = systemError(errno);
-        return false;
+        return Found::Failed;
     }
-    // Where the file that was opened is: the end of any chain of links.
+    // Where the file that was opened is: the end of any chain of links ("… (deleted)"
+    // where no name holds it any more).
     const QByteArray real = readLink(descriptorPath(targetFd_));
     if (!real.startsWith('/')) {
         if (!S_ISREG(target_.st_mode))
-            return true;  // a stream in no folder
+            return Found::Opened;  // a stream in no folder
         path = QFile::encodeName(QFileInfo(QFile::decodeName(path)).canonicalFilePath());
     } else {
         path = real;
     }
     if (!findFolder(path, error))
-        return false;
+        return Found::Failed;
+    // The name no longer holds the file opened: replaced (or moved away)
+    // meanwhile, before anything was written.
+    if (!holds(dirFd_, fileName_, target_))
+        return Found::Replaced;
     struct stat folder {};
-    if (!holds(dirFd_, fileName_, target_) || ::fstat(dirFd_, &folder) != 0) {
-        error = QStringLiteral("The file was moved while it was being written.");
-        return false;
+    if (::fstat(dirFd_, &folder) != 0) {
+        error = systemError(errno);
+        return Found::Failed;
     }
     if (protectedInSharedFolder(target_, folder)) {
         error = QStringLiteral("The file belongs to another user in a shared folder, so it is not written to.");
-        return false;
+        return Found::Failed;
     }
-    return true;
+    return Found::Opened;
 }
 
 bool SaveFile::findFolder(const QByteArray& path, QString& error) {
@@ -238,6 +267,9 @@ bool SaveFile::chooseWay(QString& error) {
 }
 
 int SaveFile::createTemporary() {
+    // A request to end the program waits while the temporary exists, so that it
+    // never stays behind (see removeTemporary()).
+    held_.emplace();
     bool shortName = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray random = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
@@ -258,8 +290,10 @@ int SaveFile::createTemporary() {
             shortName = true;
             continue;
         }
+        held_.reset();
         return code;
     }
+    held_.reset();
     return EEXIST;
 }
 
@@ -268,15 +302,19 @@ bool SaveFile::holdsTemporary(const QByteArray& name) const {
 }
 
 void SaveFile::removeTemporary() {
-    if (tempFd_ < 0)
-        return;
-    // Only while the name is still the temporary's: what another user put there
-    // stays. Where the folder gives no name away, at least the content goes.
-    if (!tempName_.isEmpty() && holdsTemporary(tempName_) && ::unlinkat(dirFd_, tempName_.constData(), 0) != 0)
-        (void)::ftruncate(tempFd_, 0);
-    ::close(tempFd_);
-    tempFd_ = -1;
-    tempName_.clear();
+    if (tempFd_ >= 0) {
+        // Only while the name is still the temporary's: what another user put
+        // there stays. Where the folder gives no name away, at least the content
+        // goes.
+        if (!tempName_.isEmpty() && holdsTemporary(tempName_) && ::unlinkat(dirFd_, tempName_.constData(), 0) != 0)
+            (void)::ftruncate(tempFd_, 0);
+        ::close(tempFd_);
+        tempFd_ = -1;
+        tempName_.clear();
+    }
+    // The temporary is gone, or whole under the name: a request to end the
+    // program that came meanwhile ends it now.
+    held_.reset();
 }
 
 bool SaveFile::useOldContent(QString& error) {
@@ -457,21 +495,34 @@ bool SaveFile::finishTemporary(QString& error) {
     if (targetFd_ < 0) {
         // Where the file system keeps no permissions, the file keeps what it has.
         (void)::fchmod(tempFd_, newFileMode(dirFd_));
-    } else {
-        // The old file is looked at again: what changed since open() is taken as it
-        // is now; where it can no longer be copied (a second link now), or the
-        // temporary cannot be made the same after all, the content goes in place.
-        struct stat now {};
-        if (::fstat(targetFd_, &now) != 0) {
+        if (::fsync(tempFd_) != 0) {
             error = systemError(errno);
             return false;
         }
-        if ((changedSince(now, target_) && !takeOldFileAgain(now)) || !kept_->givePermissions(tempFd_))
-            return writeInPlaceFromTemporary(error);
-    }
-    if (::fsync(tempFd_) != 0) {
-        error = systemError(errno);
-        return false;
+    } else {
+        // The old file is looked at again before the temporary gets its
+        // permissions and is synced, and once more after each sync, right before
+        // the rename: the sync is the longest wait of a save. What changed since
+        // the last look is taken as it is now, and the temporary synced again.
+        // Where it can no longer be copied (a second link now), the temporary
+        // cannot be made the same after all, or it still changes after the last
+        // sync, the content goes in place.
+        for (int look = 0;; ++look) {
+            struct stat now {};
+            if (::fstat(targetFd_, &now) != 0) {
+                error = systemError(errno);
+                return false;
+            }
+            const bool changed = changedSince(now, target_);
+            if (look > 0 && !changed)
+                break;
+            if (look == Looks || (changed && !takeOldFileAgain(now)) || !kept_->givePermissions(tempFd_))
+                return writeInPlaceFromTemporary(error);
+            if (::fsync(tempFd_) != 0) {
+                error = systemError(errno);
+                return false;
+            }
+        }
     }
     // The name is taken by the temporary as it was made, and the chosen name
     // still holds the old file; the rename itself can only go by name.

@@ -14,6 +14,7 @@
 #include <QIODevice>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace vb {
@@ -38,11 +39,13 @@ public:
     // - a FIFO or device is written to as the content comes, never replaced;
     // - otherwise a temporary beside the file, that only the user may read or
     //   write, takes the content, and commit() renames it over the old file.
-    //   It is given the old file's owner, group, inode flags and extended
-    //   attributes now, and its permissions and ACL once whole. Where that cannot
-    //   be done (another hard link, another user's file, a group the user is not
-    //   in, a flag the user may not set), or the folder takes no new file,
-    //   commit() writes the content over the old file where it stands (see
+    //   From its making until commit() returns or the save is given up, a
+    //   request to end the program waits (HeldEndRequests), so that it never
+    //   stays behind. It is given the old file's owner, group, inode flags and
+    //   extended attributes now, and its permissions and ACL once whole. Where
+    //   that cannot be done (another hard link, another user's file, a group the
+    //   user is not in, a flag the user may not set), or the folder takes no new
+    //   file, commit() writes the content over the old file where it stands (see
     //   rewriteInPlace()), which needs the old content to be readable;
     // - in a folder that gives no name away (append-only, chattr +a) an old file
     //   is written in place, and a new one is made unnamed and linked under its
@@ -50,17 +53,20 @@ public:
     //   its name at commit()).
     // A FIFO or regular file of another user in a shared sticky folder (such as
     // /tmp) is refused where the kernel refuses a direct write to it
-    // (fs.protected_fifos, fs.protected_regular). False with errorString() set
-    // when the file cannot be saved.
+    // (fs.protected_fifos, fs.protected_regular). A name that another save
+    // replaces with its whole file between the open and the check that the name
+    // holds the file opened is opened again (a few times). False with
+    // errorString() set when the file cannot be saved.
     bool open(OpenMode mode) override;
 
     // Gives up the save, as the destructor does.
     void close() override;
 
     // The content reaches the disk and the file, in one step where it is
-    // replaced. Just before, the old file is looked at again: what changed on it
-    // since open() is what the new file gets, and where it can no longer be
-    // replaced (a second link now) the content goes in place. A name made or
+    // replaced. After the new file is synced, right before the rename, the old
+    // file is looked at again: what changed on it since open() is what the new
+    // file gets (synced again), and where it can no longer be replaced (a second
+    // link now) or keeps changing, the content goes in place. A name made or
     // changed is synced in its folder. Afterwards the name must hold what was
     // written, replaced or in place, else the file was changed by someone else
     // meanwhile and that is told. A request to end the program meanwhile waits
@@ -90,13 +96,20 @@ private:
         Direct,   // a new file made under its name at commit()
     };
 
+    enum class Found { Opened, Failed, Replaced };
+
     bool findFile(QString& error);
+    // Opens the file the name stands for and its folder; Replaced where the name
+    // no longer holds the file opened by the time it is checked.
+    Found openFile(QString& error);
     bool findFolder(const QByteArray& path, QString& error);
     bool chooseWay(QString& error);
     bool writeInPlace(QString& error);
     bool writeInPlaceFromTemporary(QString& error);
     bool rewrite(qint64 size, const ContentSource& source, QString& error);
     int createTemporary();
+    // Removes the temporary where it still has its own name, and lets a request
+    // to end the program held since it was made end it.
     void removeTemporary();
     bool useOldContent(QString& error);
     bool finishTemporary(QString& error);
@@ -138,6 +151,7 @@ private:
     int tempFd_ = -1;
     struct stat temp_ {};
     QByteArray tempName_;
+    std::optional<HeldEndRequests> held_;  // while a named temporary exists
     QByteArrayList pending_;  // the content, where it is written in place
     qint64 pendingSize_ = 0;
     bool failed_ = false;

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/ptrace.h>
 #include <sys/user.h>
@@ -35,6 +36,32 @@ QString TracedCall::fdPath(int fd) const {
     const std::string link = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd);
     const ssize_t n = readlink(link.c_str(), path, sizeof path);
     return n > 0 ? QString::fromLocal8Bit(path, int(n)) : QString();
+}
+
+QByteArray TracedCall::text(int argument) const {
+    const std::string memory = "/proc/" + std::to_string(pid) + "/mem";
+    const int fd = ::open(memory.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    // A page at a time: the text may end just before a page that is not mapped.
+    constexpr unsigned long long Page = 4096;
+    QByteArray text;
+    for (unsigned long long at = args[argument]; text.size() < 4096;) {
+        char piece[Page];
+        const ssize_t n = ::pread(fd, piece, Page - at % Page, off_t(at));
+        if (n <= 0)
+            break;
+        const void* end = std::memchr(piece, '\0', size_t(n));
+        if (end) {
+            text.append(piece, static_cast<const char*>(end) - piece);
+            ::close(fd);
+            return text;
+        }
+        text.append(piece, n);
+        at += static_cast<unsigned long long>(n);
+    }
+    ::close(fd);
+    return {};
 }
 
 bool callsCanBeFailed() {

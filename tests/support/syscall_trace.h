@@ -3,6 +3,7 @@
 // it at every system call it makes: to look at what the child has done so far
 // (the files it has made, their permissions) at the moment it writes.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,6 +25,9 @@ struct TracedCall {
     QString writtenFile() const;
     // The path of the file open as the child's descriptor fd; empty where none.
     QString fdPath(int fd) const;
+    // The text (a path) that argument points to in the child; empty where it
+    // cannot be read.
+    QByteArray text(int argument) const;
 };
 
 // Whether a traced call can be made to fail here (TracedCall::failWith): on

@@ -290,6 +290,104 @@ TEST_F(KeptAttributes, WhatChangesBetweenOpenAndCommitIsKept) {
     skipRowsNotRun(skipped);
 }
 
+// What changes on the old file while the temporary is synced (the longest wait
+// of a save) is what the saved file has too: the old file is looked at again
+// after the sync, right before the rename. Owner saves; the change is made while
+// the save is held at the entry of the temporary's first sync, or of each one
+// (a file that keeps changing is written in place, which keeps all it has).
+TEST_F(KeptAttributes, WhatChangesWhileTheTemporaryIsSyncedIsKept) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files to other users and run the save as them";
+    // Changes file at the temporary's sync number sync (from 1); false where none is made.
+    using Change = std::function<bool(const QString& file, int sync)>;
+    const struct Row {
+        const char* label;
+        mode_t mode;
+        const char* acl;  // set on the file first
+        Change change;
+        bool inPlace;
+    } rows[] = {
+        {"chmod 600 by Owner", 0644, nullptr,
+         [](const QString& file, int sync) { return sync == 1 && ::chmod(QFile::encodeName(file).constData(), 0600) == 0; },
+         false},
+        {"Colleague's ACL entry removed", 0660, ProjectAcl.constData(),
+         [](const QString& file, int sync) { return sync == 1 && setAcl(file, "u::rw-,g::---,o::---"); }, false},
+        {"a hard link made by Colleague", 0664, nullptr,
+         [](const QString& file, int sync) {
+             return sync == 1 && runInChild([&] {
+                        return becomeUser(Colleague, Colleague, {Project}) &&
+                                       ::link(QFile::encodeName(file).constData(),
+                                              QFile::encodeName(file + QStringLiteral(".link")).constData()) == 0
+                                   ? 0
+                                   : 1;
+                    }) == 0;
+         },
+         true},
+        {"chmod at every sync", 0644, nullptr,
+         [](const QString& file, int sync) {
+             return ::chmod(QFile::encodeName(file).constData(), sync % 2 ? 0600 : 0640) == 0;
+         },
+         true},
+    };
+    std::vector<std::string> skipped;
+    for (const auto& k : Kinds) {
+        for (const Row& r : rows) {
+            const std::string row = std::string(k.label) + ", " + r.label;
+            const QString shared = projectFolder();
+            const QString name = QStringLiteral("r") + QLatin1String(k.extension);
+            const QString file = shared + QLatin1Char('/') + name;
+            if (!plant(file, Owner, Project, r.mode, r.acl, nullptr)) {
+                skipped.push_back(row + ": the temporary folder's file system keeps no ACL (" + std::strerror(errno) + ")");
+                ASSERT_TRUE(QDir(shared).removeRecursively());
+                continue;
+            }
+            // What the file has once changed, as a copy changed alike shows it.
+            const QString copy = shared + QStringLiteral("/copy");
+            ASSERT_TRUE(plant(copy, Owner, Project, r.mode, r.acl, nullptr)) << row;
+            const ino_t inode = inodeOf(file);
+            const QString temporary = QLatin1Char('.') + name + QStringLiteral(".save-");
+            int syncs = 0;
+            int changes = 0;
+            std::string why;
+            const int code = runTraced(
+                [&] {
+                    if (!becomeUser(Owner, Private, {Project}))
+                        return 10;
+                    QString told;
+                    return save(k.kind, file, told) && told.isEmpty() ? 0 : 1;
+                },
+                [&](const TracedCall& call) {
+                    if ((call.nr != SYS_fsync && call.nr != SYS_fdatasync) ||
+                        !QFileInfo(call.fdPath(int(call.args[0]))).fileName().startsWith(temporary))
+                        return;
+                    ++syncs;
+                    if (r.change(file, syncs) && r.change(copy, syncs))
+                        ++changes;
+                },
+                why);
+            if (code == -2)
+                GTEST_SKIP() << why;
+            EXPECT_EQ(code, 0) << row << " (1: not saved)";
+            EXPECT_GT(changes, 0) << row << ": no change made during a sync of the temporary";
+            EXPECT_TRUE(isNew(k.kind, contents(file))) << row;
+            EXPECT_EQ(linksOf(file), linksOf(copy)) << row;
+            if (linksOf(copy) == 2) {
+                EXPECT_EQ(inodeOf(file + QStringLiteral(".link")), inodeOf(file)) << row;
+            }
+            if (r.inPlace) {
+                EXPECT_EQ(inodeOf(file), inode) << row << ": not written in place";
+            }
+            EXPECT_EQ(modeOf(file) & 07777, modeOf(copy) & 07777) << row;
+            EXPECT_EQ(ownerOf(file), Owner) << row;
+            EXPECT_EQ(groupOf(file), Project) << row;
+            EXPECT_EQ(aclOf(file), aclOf(copy)) << row;
+            EXPECT_EQ(entries(shared).find(".save-"), std::string::npos) << row << ": " << entries(shared);
+            ASSERT_TRUE(QDir(shared).removeRecursively());
+        }
+    }
+    skipRowsNotRun(skipped);
+}
+
 // A save drops the set-user-ID and set-group-ID bits as the kernel drops them on
 // a plain write by the same user (`cat >`): without CAP_FSETID, set-user-ID
 // always, set-group-ID where group execute is set. Root has CAP_FSETID and

@@ -588,6 +588,121 @@ TEST_F(WritePaths, ATemporarySwappedForALinkIsToldAndNeverFollowed) {
     }
 }
 
+// A request to end the program (a logout, Ctrl+C) that comes while the content
+// is written into the temporary waits until the temporary is gone or whole
+// under the name: the program then ends by it, and no hidden temporary is left
+// beside the file, which is the old one or the new one whole.
+TEST_F(WritePaths, ARequestToEndTheProgramWhileTheTemporaryIsWrittenLeavesNoTemporary) {
+    for (const auto& k : Kinds) {
+        for (const bool old : {true, false}) {
+            for (const int signal : {SIGTERM, SIGHUP}) {
+                const std::string row =
+                    std::string(k.label) + (old ? " over a file, " : " as a new file, ") + strsignal(signal);
+                const QString shared = folder(QStringLiteral("ended"));
+                const QString name = QStringLiteral("r") + QLatin1String(k.extension);
+                const QString target = shared + QLatin1Char('/') + name;
+                if (old)
+                    writeRaw(target, "old");
+                const QString temporary = QLatin1Char('.') + name + QStringLiteral(".save-");
+                bool sent = false;
+                std::string why;
+                const int code = runTraced([&] { return save(k.kind, target) ? 0 : 1; },
+                                           [&](const TracedCall& call) {
+                                               if (!sent && QFileInfo(call.writtenFile()).fileName().startsWith(temporary)) {
+                                                   sent = true;
+                                                   ::kill(call.pid, signal);
+                                               }
+                                           },
+                                           why);
+                if (code == -2)
+                    GTEST_SKIP() << why;
+                EXPECT_TRUE(sent) << row << ": the save never wrote into a temporary";
+                EXPECT_EQ(code, -1) << row << ": the program did not end by the request";
+                const QByteArray now = contents(target);
+                if (old || QFileInfo::exists(target)) {
+                    EXPECT_TRUE(now == "old" || isNew(k.kind, now)) << row << ": " << now.size() << " bytes";
+                    EXPECT_EQ(entries(shared), name.toStdString()) << row;
+                } else {
+                    EXPECT_EQ(entries(shared), "") << row;
+                }
+                ASSERT_TRUE(QDir(shared).removeRecursively());
+            }
+        }
+    }
+}
+
+// Another save of the same name puts its whole file under the name between this
+// save's open of the name and its check that the name holds the file it opened
+// (where the opened file's place reads "… (deleted)", or later): the save opens
+// the name again and saves over the newer file. Where the name is replaced at
+// every open, the user is told that, not that the file was moved.
+TEST_F(WritePaths, ANameReplacedWhileItIsOpenedIsOpenedAgain) {
+    enum class Moment { PlaceRead, NameChecked, EveryOpen };
+    const struct {
+        const char* label;
+        Moment at;
+    } rows[] = {
+        {"replaced before the opened file's place is read", Moment::PlaceRead},
+        {"replaced before the name is checked", Moment::NameChecked},
+        {"replaced at every open", Moment::EveryOpen},
+    };
+    for (const auto& k : Kinds) {
+        for (const auto& r : rows) {
+            const std::string row = std::string(k.label) + ", " + r.label;
+            const QString shared = folder(QStringLiteral("raced"));
+            const QString name = QStringLiteral("r") + QLatin1String(k.extension);
+            const QString target = shared + QLatin1Char('/') + name;
+            writeRaw(target, "old");
+            const QString real = QFileInfo(target).canonicalFilePath();
+            const QString realFolder = QFileInfo(shared).canonicalFilePath();
+            const QString other = shared + QStringLiteral("/.other");
+            int replaced = 0;
+            std::string why;
+            const int code = runTraced(
+                [&] {
+                    QString told;
+                    if (save(k.kind, target, told) && told.isEmpty())
+                        return 0;
+                    return told.contains(QStringLiteral("replaced by another program")) ? 1 : 2;
+                },
+                [&](const TracedCall& call) {
+                    if (replaced > 0 && r.at != Moment::EveryOpen)
+                        return;
+                    bool now = false;
+                    if (r.at == Moment::NameChecked) {
+                        // fstatat(folder, name, …, AT_SYMLINK_NOFOLLOW)
+                        now = (call.nr == SYS_newfstatat || call.nr == SYS_statx) &&
+                              call.fdPath(int(call.args[0])) == realFolder && call.text(1) == name.toUtf8();
+                    } else if (call.nr == SYS_readlink || call.nr == SYS_readlinkat) {
+                        // readlink("/proc/self/fd/N") of the descriptor open on the file
+                        const QByteArray link = call.text(call.nr == SYS_readlink ? 0 : 1);
+                        bool number = false;
+                        const int fd = link.startsWith("/proc/self/fd/") ? link.mid(14).toInt(&number) : -1;
+                        now = number && call.fdPath(fd) == real;
+                    }
+                    if (!now)
+                        return;
+                    writeRaw(other, "another save");
+                    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(target).constData()), 0);
+                    ++replaced;
+                },
+                why);
+            if (code == -2)
+                GTEST_SKIP() << why;
+            EXPECT_GT(replaced, 0) << row << ": the name was never replaced";
+            if (r.at == Moment::EveryOpen) {
+                EXPECT_EQ(code, 1) << row << " (0: saved, 2: told otherwise)";
+                EXPECT_EQ(contents(target), QByteArray("another save")) << row;
+            } else {
+                EXPECT_EQ(code, 0) << row << " (1: told it was replaced, 2: told otherwise)";
+                EXPECT_TRUE(isNew(k.kind, contents(target))) << row;
+            }
+            EXPECT_EQ(entries(shared), name.toStdString()) << row;
+            ASSERT_TRUE(QDir(shared).removeRecursively());
+        }
+    }
+}
+
 // The permissions of a new file come from the umask as it is, read without
 // setting it, so that no other thread creating a file meanwhile (the font
 // warm-up at start) gets a passing umask.

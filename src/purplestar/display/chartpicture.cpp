@@ -179,15 +179,20 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
         tellFailure(jpeg.errorString());
         return out;
     }
+    // The save is given up before the user is told: while its temporary
+    // exists, a logout waits.
     QImageWriter writer(&jpeg, "jpeg");
     writer.setQuality(100);
     if (!writer.write(fromBmp)) {
+        jpeg.close();
         tellFailure();
         return out;
     }
     for (int attempt = 0; !jpeg.commit(); ++attempt) {
         if (!jpeg.nameTaken() || attempt >= 999) {
-            tellFailure(jpeg.errorString());
+            const QString why = jpeg.errorString();
+            jpeg.close();
+            tellFailure(why);
             return out;
         }
         if (!findFreeName())
