@@ -17,6 +17,10 @@ namespace {
 
 volatile std::sig_atomic_t g_heldSignal = 0;
 int g_holds = 0;  // how many HeldEndRequests live
+constexpr int Held[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// While any hold lives: the dispositions the first one replaced, and which.
+struct sigaction g_former[std::size(Held)] {};
+bool g_replaced[std::size(Held)] {};
 
 void holdSignal(int signal) {
     g_heldSignal = signal;
@@ -24,25 +28,26 @@ void holdSignal(int signal) {
 
 } // namespace
 
-HeldEndRequests::HeldEndRequests() : outermost_(g_holds++ == 0) {
-    if (!outermost_)
+// The first hold in replaces the dispositions and the last one out, in
+// whatever order they go, puts them back and raises what came meanwhile.
+HeldEndRequests::HeldEndRequests() {
+    if (g_holds++ != 0)
         return;
     struct sigaction hold {};
     hold.sa_handler = holdSignal;
     sigfillset(&hold.sa_mask);
     hold.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < std::size(Signals); ++i)
-        held_[i] = ::sigaction(Signals[i], nullptr, &former_[i]) == 0 && !(former_[i].sa_flags & SA_SIGINFO) &&
-                   former_[i].sa_handler == SIG_DFL && ::sigaction(Signals[i], &hold, nullptr) == 0;
+    for (size_t i = 0; i < std::size(Held); ++i)
+        g_replaced[i] = ::sigaction(Held[i], nullptr, &g_former[i]) == 0 && !(g_former[i].sa_flags & SA_SIGINFO) &&
+                        g_former[i].sa_handler == SIG_DFL && ::sigaction(Held[i], &hold, nullptr) == 0;
 }
 
 HeldEndRequests::~HeldEndRequests() {
-    --g_holds;
-    if (!outermost_)
+    if (--g_holds != 0)
         return;
-    for (size_t i = 0; i < std::size(Signals); ++i)
-        if (held_[i])
-            ::sigaction(Signals[i], &former_[i], nullptr);
+    for (size_t i = 0; i < std::size(Held); ++i)
+        if (g_replaced[i])
+            ::sigaction(Held[i], &g_former[i], nullptr);
     if (const int signal = g_heldSignal) {
         g_heldSignal = 0;
         ::raise(signal);

@@ -12,8 +12,8 @@ namespace vb {
 // While one lives, a request to end the program that would end it at once (SIGTERM,
 // SIGHUP, SIGINT, SIGQUIT at their default: a logout, Ctrl+C) waits: when it
 // goes, the former dispositions come back and a request that came meanwhile is
-// raised again. They nest; only the outermost holds and raises. A kill
-// (SIGKILL) cannot wait.
+// raised again. They may overlap and go in any order: the requests wait until
+// the last of them goes. A kill (SIGKILL) cannot wait.
 class HeldEndRequests {
 public:
     HeldEndRequests();
@@ -23,12 +23,6 @@ public:
 
     // Whether a request came meanwhile (and will be raised again).
     static bool requested();
-
-private:
-    static constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-    struct sigaction former_[std::size(Signals)] {};
-    bool held_[std::size(Signals)] {};
-    bool outermost_ = false;
 };
 
 // While one lives, the regular file open as fd is locked for writing (flock,

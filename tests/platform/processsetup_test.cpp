@@ -1,4 +1,5 @@
 #include "platform/processsetup.h"
+#include "platform/inplacewrite.h"
 #include "platform/services.h"
 #include "support/child_process.h"
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -146,4 +149,39 @@ TEST(ProcessSetup, StartedProgramsGetTheWriteSignalsAtTheirDefaultAndWritesFail)
     for (const auto& sig : writeSignals)
         EXPECT_EQ(failedWriteError(sig.signal, path), sig.error)
             << sig.label << " (-1: ended by the signal, 0: the write did not fail)";
+}
+
+// Two holds on end requests that overlap (a save's temporary and its commit, say)
+// may go in either order: a request that comes while either lives waits until
+// the last one goes, and then ends the program.
+TEST(HeldEndRequests, ARequestWaitsUntilTheLastHoldGoesInWhicheverOrder) {
+    const struct {
+        const char* label;
+        bool firstGoesFirst;
+    } rows[] = {{"the inner hold goes first", false}, {"the outer hold goes first", true}};
+    for (const auto& r : rows) {
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+            int pipeEnds[2];
+            ASSERT_EQ(::pipe(pipeEnds), 0);
+            const int code = runInChild([&] {
+                ::close(pipeEnds[0]);
+                std::optional<vb::HeldEndRequests> first, second;
+                first.emplace();
+                second.emplace();
+                (r.firstGoesFirst ? first : second).reset();
+                ::raise(signal);
+                // Still here: the request waits for the other hold.
+                if (::write(pipeEnds[1], "w", 1) != 1)
+                    return 2;
+                (r.firstGoesFirst ? second : first).reset();
+                return 1;  // not ended by the request
+            });
+            ::close(pipeEnds[1]);
+            char waited = 0;
+            const bool told = ::read(pipeEnds[0], &waited, 1) == 1;
+            ::close(pipeEnds[0]);
+            EXPECT_TRUE(told) << r.label << ", " << strsignal(signal) << ": ended while a hold still lived";
+            EXPECT_EQ(code, -1) << r.label << ", " << strsignal(signal) << ": not ended once the holds went";
+        }
+    }
 }
