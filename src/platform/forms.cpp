@@ -40,6 +40,15 @@ bool g_ended = false;
 // none yet: it takes the frame of a window already on the screen.
 QMargins g_frame;
 
+} // namespace
+
+// The frame the window manager has put around a shown window, where it is known: the
+// frame of a window in its normal state, which a window is placed with. Not that of a
+// maximized or full-screen window, which has fewer sides, nor of a minimized one; nor that
+// of a window of ours first shown maximized until its first restore has placed it (the
+// platform still has the maximized frame then). Nor while the window system reports a size
+// of ours late: the platform measures a frame as the frame's present size less the
+// window's, and an older size gives a frame hundreds of pixels deep.
 QMargins knownFrameMargins(const QWidget* w) {
     const QWindow* h = w->windowHandle();
     const QMargins m = h && w->isVisible() ? h->frameMargins() : QMargins();
@@ -48,8 +57,14 @@ QMargins knownFrameMargins(const QWidget* w) {
     // the window lies at the frame's top left corner then, and a side may be negative.
     if ((m.left() <= 0 && m.top() <= 0) || m.right() < 0 || m.bottom() < 0)
         return QMargins();
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return QMargins();
+    if (const auto* form = qobject_cast<const Form*>(w); form && (form->placeOnRestore_ || form->reportedLate()))
+        return QMargins();
     return m;
 }
+
+namespace {
 
 QMargins frameMarginsOf(const QWidget* w) {
     QMargins m = knownFrameMargins(w);
@@ -308,6 +323,7 @@ void Form::showEvent(QShowEvent* event) {
     // Grown to hold its controls first: a growth before it is placed needs no care.
     holdControlsAtDesignSize();
     checkFrame_ = true;
+    asked_ = {size()};  // the size the window system has it at
     // Texts written just after the showing may still grow the window: it stays
     // centred until the events already queued are handled.
     settling_ = true;
@@ -375,6 +391,12 @@ void Form::fitMinimumInto(const QSize& room) {
     scroller_->setMinimumSize((heldContents_ + bars).boundedTo(view));
     layout()->invalidate();
     layout()->activate();
+    // Inside the layout's own activation (it grew the window to contents that grew while the
+    // window settles), the minimum it set counts as the window's own until it returns, and
+    // the activation here keeps it: set from the layout here.
+    const QSize fits = layout()->totalMinimumSize();
+    if (minimumSize() != fits)
+        setMinimumSize(fits);
 }
 
 void Form::changeEvent(QEvent* event) {
@@ -383,10 +405,15 @@ void Form::changeEvent(QEvent* event) {
         return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
         return;
-    // Restored for the first time: its design size, title bar on the screen.
-    placeOnRestore_ = false;
+    // Restored for the first time: its design size, title bar on the screen. Placed with
+    // the frame of a window shown in its normal state, and judged again once the window
+    // manager has put it in that frame.
+    checkFrame_ = true;
+    asked_.clear();
+    requested_ = QRect();
     resize(designSize_.isValid() ? designSize_ : size());
     placeOnScreen();
+    placeOnRestore_ = false;
 }
 
 bool Form::event(QEvent* event) {
@@ -398,37 +425,57 @@ bool Form::event(QEvent* event) {
     if (t == QEvent::DeferredDelete)
         return QMainWindow::event(event);  // deletes this window
     const bool handled = QMainWindow::event(event);
-    if (settling_ && !placing_ && t == QEvent::Resize && isVisible() &&
+    if (checkFrame_ && (t == QEvent::Move || t == QEvent::Resize)) {
+        // Placed or moved here, or reported by the window system, which may still
+        // report a geometry asked for before the last one. Noted before a growth
+        // places the window, so that the size grown to comes before the size placed.
+        if (!event->spontaneous()) {
+            requested_ = geometry();
+            if (t == QEvent::Resize) {
+                asked_.erase(std::remove(asked_.begin(), asked_.end(), size()), asked_.end());
+                asked_.push_back(size());
+            }
+        } else {
+            if (geometry() == requested_)
+                requested_ = QRect();
+            // Reported in the order asked: what was asked before this size is past.
+            const auto at = std::find(asked_.begin(), asked_.end(), size());
+            if (at != asked_.end())
+                asked_.erase(asked_.begin(), at);
+        }
+    }
+    if (settling_ && !placing_ && t == QEvent::Resize && isVisible() && !reportedLate() &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         const QSize old = static_cast<QResizeEvent*>(event)->oldSize();
         if (old.isValid())
             placeOnScreen(QRect(geometry().topLeft(), old).marginsAdded(frameMarginsOf(this)));
     }
-    if (checkFrame_ && (t == QEvent::Move || t == QEvent::Resize)) {
-        // Placed or moved here, or reported by the window system, which may still
-        // report a geometry asked for before the last one.
-        if (!event->spontaneous())
-            requested_ = geometry();
-        else if (geometry() == requested_)
-            requested_ = QRect();
-    }
-    if (checkFrame_ && isVisible() && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowActivate)) {
+    // The frame is judged from what the window system reports, its reports of the window's
+    // geometry and its activation: not at a request of ours, around which the platform may
+    // still measure the frame the window had before.
+    if (checkFrame_ && isVisible() &&
+        (((t == QEvent::Move || t == QEvent::Resize) && event->spontaneous()) || t == QEvent::WindowActivate)) {
         const QMargins m = knownFrameMargins(this);
         if (!m.isNull()) {
             // The frame is known now: when it is larger than the one the window
             // was placed with, pull the window back wholly onto the screen. Judged
             // where the window is going: a geometry asked for and not reported yet.
             checkFrame_ = false;
+            asked_.clear();
             g_frame = m;
             const QScreen* s = screen();
             const QRect frame = (requested_.isValid() ? requested_ : geometry()).marginsAdded(m);
             requested_ = QRect();
-            if (s && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-                !s->availableGeometry().contains(frame))
+            if (s && !s->availableGeometry().contains(frame))
                 placeOnScreen(frame);
         }
     }
     return handled;
+}
+
+bool Form::reportedLate() const {
+    return checkFrame_ && !asked_.empty() && size() != asked_.back() &&
+           std::find(asked_.begin(), asked_.end(), size()) != asked_.end();
 }
 
 void Form::placeOnScreen() {

@@ -137,6 +137,12 @@ inline void expectKeptFocus(const KeptFocusCase& c, const std::function<void(frm
     settle(w);
     activate(w);
     EXPECT_TRUE(w.scrolls()) << "the contents are not in a scroll area";
+    // Taller than the free area, the window fills its height and no more, frame included.
+    const QRect area = w.screen()->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << "at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                      << frame.height() << " in " << area.width() << "x" << area.height();
+    EXPECT_EQ(frame.height(), area.height()) << "the window's height, frame included";
     const auto nameOf = [](const QWidget* f) {
         return f ? (f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName())
                        .toStdString()
