@@ -207,6 +207,59 @@ private:
     int selectionLength_ = 0;
 };
 
+// The scroll area a window's contents move into. Once the window has opened, been restored
+// or had its contents moved in, it keeps the control with the keyboard in its view: then,
+// as the view changes size (the window placed, framed, restored), and when the keyboard
+// comes back to the window with its activation; until the user scrolls the view or moves
+// the keyboard within the window (Tab keeps the control in view by itself).
+class ContentsArea : public QScrollArea {
+public:
+    explicit ContentsArea(QWidget* parent) : QScrollArea(parent) {
+        for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+            connect(bar, &QAbstractSlider::actionTriggered, this, [this] { keep_ = false; });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (!now || now->window() != window())
+                return;
+            if (old && old->window() == window())
+                keep_ = false;
+            else
+                reveal();
+        });
+    }
+
+    void keepFocusInView() {
+        keep_ = true;
+        reveal();
+    }
+
+protected:
+    bool viewportEvent(QEvent* event) override {
+        const bool handled = QScrollArea::viewportEvent(event);
+        if (event->type() == QEvent::Resize)
+            reveal();  // once the scroll bars have the new view's range
+        return handled;
+    }
+
+private:
+    // The whole control, or its top left corner where it is larger than the view, scrolled
+    // the least from the top left: the same whatever sizes the view had on the way. (Not
+    // ensureWidgetVisible, which brings only a text box's cursor into the view, centres a
+    // control wider than the view, and scrolls from wherever the view was.)
+    void reveal() {
+        QWidget* focus = window()->focusWidget();
+        if (!keep_ || !focus || !widget() || !widget()->isAncestorOf(focus))
+            return;
+        const QRect at(focus->mapTo(widget(), QPoint(0, 0)), focus->size());
+        const auto bring = [](QScrollBar* bar, int from, int length, int view) {
+            bar->setValue(length > view ? from : std::max(0, from + length - view));
+        };
+        bring(horizontalScrollBar(), at.left(), at.width(), viewport()->width());
+        bring(verticalScrollBar(), at.top(), at.height(), viewport()->height());
+    }
+
+    bool keep_ = false;
+};
+
 } // namespace
 
 QRect placeWindowFrame(QSize frameSize, const QRect& opener, const QRect& available) {
@@ -317,6 +370,8 @@ void Form::hideEvent(QHideEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (scroller_ && !event->spontaneous())
+        static_cast<ContentsArea*>(scroller_)->keepFocusInView();  // opened again
     if (placed_ || !isWindow() || event->spontaneous())
         return;
     placed_ = true;
@@ -365,7 +420,7 @@ void Form::fitMinimumInto(const QSize& room) {
         chrome_ = held - heldContents_;
         KeptFocus focus(*this, *central);
         takeCentralWidget();
-        scroller_ = new QScrollArea(this);
+        scroller_ = new ContentsArea(this);
         scroller_->setObjectName(QStringLiteral("FormScrollArea"));
         // A stop of Tab's, where the arrow keys scroll: read as what it holds.
         scroller_->setAccessibleName(QStringLiteral("Window contents"));
@@ -376,6 +431,7 @@ void Form::fitMinimumInto(const QSize& room) {
         setCentralWidget(scroller_);
         scroller_->show();  // now, not after the events queued: the layout counts it
         focus.restore();
+        static_cast<ContentsArea*>(scroller_)->keepFocusInView();
     }
     // The scroll area's minimum, through the layout, makes the window's: the contents
     // whole where the room holds them, with a scroll bar where not. A scroll bar in one
@@ -401,19 +457,24 @@ void Form::fitMinimumInto(const QSize& room) {
 
 void Form::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !placeOnRestore_ || !isVisible())
+    if (event->type() != QEvent::WindowStateChange || !isVisible())
         return;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+    const Qt::WindowStates notNormal = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if (windowState() & notNormal)
         return;
-    // Restored for the first time: its design size, title bar on the screen. Placed with
-    // the frame of a window shown in its normal state, and judged again once the window
-    // manager has put it in that frame.
-    checkFrame_ = true;
-    asked_.clear();
-    requested_ = QRect();
-    resize(designSize_.isValid() ? designSize_ : size());
-    placeOnScreen();
-    placeOnRestore_ = false;
+    if (placeOnRestore_) {
+        // Restored for the first time: its design size, title bar on the screen. Placed with
+        // the frame of a window shown in its normal state, and judged again once the window
+        // manager has put it in that frame.
+        checkFrame_ = true;
+        asked_.clear();
+        requested_ = QRect();
+        resize(designSize_.isValid() ? designSize_ : size());
+        placeOnScreen();
+        placeOnRestore_ = false;
+    }
+    if (scroller_ && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & notNormal))
+        static_cast<ContentsArea*>(scroller_)->keepFocusInView();  // restored
 }
 
 bool Form::event(QEvent* event) {
