@@ -41,6 +41,15 @@ bool g_ended = false;
 // none yet: it takes the frame of a window already on the screen.
 QMargins g_frame;
 
+} // namespace
+
+// The frame the window manager has put around a shown window, where it is known: the
+// frame of a window in its normal state, which a window is placed with. Not that of a
+// maximized or full-screen window, which has fewer sides, nor of a minimized one; nor that
+// of a window of ours first shown maximized until its first restore has placed it (the
+// platform still has the maximized frame then). Nor while the window system reports a size
+// of ours late: the platform measures a frame as the frame's present size less the
+// window's, and an older size gives a frame hundreds of pixels deep.
 QMargins knownFrameMargins(const QWidget* w) {
     const QWindow* h = w->windowHandle();
     const QMargins m = h && w->isVisible() ? h->frameMargins() : QMargins();
@@ -49,8 +58,14 @@ QMargins knownFrameMargins(const QWidget* w) {
     // the window lies at the frame's top left corner then, and a side may be negative.
     if ((m.left() <= 0 && m.top() <= 0) || m.right() < 0 || m.bottom() < 0)
         return QMargins();
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return QMargins();
+    if (const auto* form = qobject_cast<const Form*>(w); form && (form->placeOnRestore_ || form->reportedLate()))
+        return QMargins();
     return m;
 }
+
+namespace {
 
 QMargins frameMarginsOf(const QWidget* w) {
     QMargins m = knownFrameMargins(w);
@@ -193,6 +208,59 @@ private:
     int selectionLength_ = 0;
 };
 
+// The scroll area a window's contents move into. Once the window has opened, been restored
+// or had its contents moved in, it keeps the control with the keyboard in its view: then,
+// as the view changes size (the window placed, framed, restored), and when the keyboard
+// comes back to the window with its activation; until the user scrolls the view or moves
+// the keyboard within the window (Tab keeps the control in view by itself).
+class ContentsArea : public QScrollArea {
+public:
+    explicit ContentsArea(QWidget* parent) : QScrollArea(parent) {
+        for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+            connect(bar, &QAbstractSlider::actionTriggered, this, [this] { keep_ = false; });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (!now || now->window() != window())
+                return;
+            if (old && old->window() == window())
+                keep_ = false;
+            else
+                reveal();
+        });
+    }
+
+    void keepFocusInView() {
+        keep_ = true;
+        reveal();
+    }
+
+protected:
+    bool viewportEvent(QEvent* event) override {
+        const bool handled = QScrollArea::viewportEvent(event);
+        if (event->type() == QEvent::Resize)
+            reveal();  // once the scroll bars have the new view's range
+        return handled;
+    }
+
+private:
+    // The whole control, or its top left corner where it is larger than the view, scrolled
+    // the least from the top left: the same whatever sizes the view had on the way. (Not
+    // ensureWidgetVisible, which brings only a text box's cursor into the view, centres a
+    // control wider than the view, and scrolls from wherever the view was.)
+    void reveal() {
+        QWidget* focus = window()->focusWidget();
+        if (!keep_ || !focus || !widget() || !widget()->isAncestorOf(focus))
+            return;
+        const QRect at(focus->mapTo(widget(), QPoint(0, 0)), focus->size());
+        const auto bring = [](QScrollBar* bar, int from, int length, int view) {
+            bar->setValue(length > view ? from : std::max(0, from + length - view));
+        };
+        bring(horizontalScrollBar(), at.left(), at.width(), viewport()->width());
+        bring(verticalScrollBar(), at.top(), at.height(), viewport()->height());
+    }
+
+    bool keep_ = false;
+};
+
 } // namespace
 
 QRect placeWindowFrame(QSize frameSize, const QRect& opener, const QRect& available) {
@@ -304,12 +372,15 @@ void Form::hideEvent(QHideEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (scroller_ && !event->spontaneous())
+        static_cast<ContentsArea*>(scroller_)->keepFocusInView();  // opened again
     if (placed_ || !isWindow() || event->spontaneous())
         return;
     placed_ = true;
     // Grown to hold its controls first: a growth before it is placed needs no care.
     holdControlsAtDesignSize();
     checkFrame_ = true;
+    asked_ = {size()};  // the size the window system has it at
     // Texts written just after the showing may still grow the window: it stays
     // centred until the events already queued are handled.
     settling_ = true;
@@ -351,7 +422,7 @@ void Form::fitMinimumInto(const QSize& room) {
         chrome_ = held - heldContents_;
         KeptFocus focus(*this, *central);
         takeCentralWidget();
-        scroller_ = new QScrollArea(this);
+        scroller_ = new ContentsArea(this);
         scroller_->setObjectName(QStringLiteral("FormScrollArea"));
         // A stop of Tab's, where the arrow keys scroll: read as what it holds.
         scroller_->setAccessibleName(QStringLiteral("Window contents"));
@@ -362,6 +433,7 @@ void Form::fitMinimumInto(const QSize& room) {
         setCentralWidget(scroller_);
         scroller_->show();  // now, not after the events queued: the layout counts it
         focus.restore();
+        static_cast<ContentsArea*>(scroller_)->keepFocusInView();
     }
     // The scroll area's minimum, through the layout, makes the window's: the contents
     // whole where the room holds them, with a scroll bar where not. A scroll bar in one
@@ -377,18 +449,34 @@ void Form::fitMinimumInto(const QSize& room) {
     scroller_->setMinimumSize((heldContents_ + bars).boundedTo(view));
     layout()->invalidate();
     layout()->activate();
+    // Inside the layout's own activation (it grew the window to contents that grew while the
+    // window settles), the minimum it set counts as the window's own until it returns, and
+    // the activation here keeps it: set from the layout here.
+    const QSize fits = layout()->totalMinimumSize();
+    if (minimumSize() != fits)
+        setMinimumSize(fits);
 }
 
 void Form::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !placeOnRestore_ || !isVisible())
+    if (event->type() != QEvent::WindowStateChange || !isVisible())
         return;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+    const Qt::WindowStates notNormal = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if (windowState() & notNormal)
         return;
-    // Restored for the first time: its design size, title bar on the screen.
-    placeOnRestore_ = false;
-    resize(designSize_.isValid() ? designSize_ : size());
-    placeOnScreen();
+    if (placeOnRestore_) {
+        // Restored for the first time: its design size, title bar on the screen. Placed with
+        // the frame of a window shown in its normal state, and judged again once the window
+        // manager has put it in that frame.
+        checkFrame_ = true;
+        asked_.clear();
+        requested_ = QRect();
+        resize(designSize_.isValid() ? designSize_ : size());
+        placeOnScreen();
+        placeOnRestore_ = false;
+    }
+    if (scroller_ && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & notNormal))
+        static_cast<ContentsArea*>(scroller_)->keepFocusInView();  // restored
 }
 
 bool Form::event(QEvent* event) {
@@ -400,37 +488,57 @@ bool Form::event(QEvent* event) {
     if (t == QEvent::DeferredDelete)
         return QMainWindow::event(event);  // deletes this window
     const bool handled = QMainWindow::event(event);
-    if (settling_ && !placing_ && t == QEvent::Resize && isVisible() &&
+    if (checkFrame_ && (t == QEvent::Move || t == QEvent::Resize)) {
+        // Placed or moved here, or reported by the window system, which may still
+        // report a geometry asked for before the last one. Noted before a growth
+        // places the window, so that the size grown to comes before the size placed.
+        if (!event->spontaneous()) {
+            requested_ = geometry();
+            if (t == QEvent::Resize) {
+                asked_.erase(std::remove(asked_.begin(), asked_.end(), size()), asked_.end());
+                asked_.push_back(size());
+            }
+        } else {
+            if (geometry() == requested_)
+                requested_ = QRect();
+            // Reported in the order asked: what was asked before this size is past.
+            const auto at = std::find(asked_.begin(), asked_.end(), size());
+            if (at != asked_.end())
+                asked_.erase(asked_.begin(), at);
+        }
+    }
+    if (settling_ && !placing_ && t == QEvent::Resize && isVisible() && !reportedLate() &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         const QSize old = static_cast<QResizeEvent*>(event)->oldSize();
         if (old.isValid())
             placeOnScreen(QRect(geometry().topLeft(), old).marginsAdded(frameMarginsOf(this)));
     }
-    if (checkFrame_ && (t == QEvent::Move || t == QEvent::Resize)) {
-        // Placed or moved here, or reported by the window system, which may still
-        // report a geometry asked for before the last one.
-        if (!event->spontaneous())
-            requested_ = geometry();
-        else if (geometry() == requested_)
-            requested_ = QRect();
-    }
-    if (checkFrame_ && isVisible() && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowActivate)) {
+    // The frame is judged from what the window system reports, its reports of the window's
+    // geometry and its activation: not at a request of ours, around which the platform may
+    // still measure the frame the window had before.
+    if (checkFrame_ && isVisible() &&
+        (((t == QEvent::Move || t == QEvent::Resize) && event->spontaneous()) || t == QEvent::WindowActivate)) {
         const QMargins m = knownFrameMargins(this);
         if (!m.isNull()) {
             // The frame is known now: when it is larger than the one the window
             // was placed with, pull the window back wholly onto the screen. Judged
             // where the window is going: a geometry asked for and not reported yet.
             checkFrame_ = false;
+            asked_.clear();
             g_frame = m;
             const QScreen* s = screen();
             const QRect frame = (requested_.isValid() ? requested_ : geometry()).marginsAdded(m);
             requested_ = QRect();
-            if (s && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-                !s->availableGeometry().contains(frame))
+            if (s && !s->availableGeometry().contains(frame))
                 placeOnScreen(frame);
         }
     }
     return handled;
+}
+
+bool Form::reportedLate() const {
+    return checkFrame_ && !asked_.empty() && size() != asked_.back() &&
+           std::find(asked_.begin(), asked_.end(), size()) != asked_.end();
 }
 
 void Form::placeOnScreen() {

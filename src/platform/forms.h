@@ -4,7 +4,9 @@
 // A window's first showing places it wholly on the screen; from then on it can
 // not be made smaller than the size that holds its controls at their design size.
 // Where that size is larger than the screen's free area, the window's contents
-// scroll instead, and it can be made as small as that area.
+// scroll instead, and it can be made as small as that area; when it opens, is
+// restored or its contents move into the scroll area, they are scrolled to show the
+// control with the keyboard.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -77,9 +79,16 @@ private:
     bool unloaded_ = false;
     bool modal_ = false;
     bool placed_ = false;
-    bool checkFrame_ = false;     // the window manager's frame is not known yet
-    // Meanwhile: the geometry last asked of the window system, until it reports it.
+    bool checkFrame_ = false;     // the window manager's frame is not judged yet
+    // Meanwhile: the geometry last asked of the window system, until it reports it; and the
+    // sizes asked of it that it has not reported yet, the last asked last.
     QRect requested_;
+    std::vector<QSize> asked_;
+    // Meanwhile, whether the window has a size the window system reported late: one asked
+    // for before the last. The frame the platform measures from that size and the frame's
+    // present one is no frame, and the window is not where it is going.
+    bool reportedLate() const;
+    friend QMargins knownFrameMargins(const QWidget* w);
     bool placeOnRestore_ = false; // first shown maximized, never placed
     bool settling_ = false;       // just shown: a growth keeps it centred
     bool placing_ = false;        // placeOnScreen is moving or resizing it

@@ -129,20 +129,6 @@ protected:
         vb::setServices(nullptr);
     }
 
-    // Makes w the active window, as a click on it would.
-    static bool activate(QWidget* w) {
-        // Asked again should the window manager, busy, pass over the request.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(xid(w))});
-            if (waitFor([w] { return activeWindow() == xid(w) && QApplication::activeWindow() == w->window(); }))
-                return true;
-            std::cerr << "not active yet: X " << activeWindow() << ", Qt "
-                      << (QApplication::activeWindow() ? xid(QApplication::activeWindow()) : 0) << ", asked for "
-                      << xid(w) << (managed(xid(w)) ? "" : ", which the window manager does not manage") << "\n";
-        }
-        return false;
-    }
-
     // Shows a hidden window again. Mapped before the window manager has let go of
     // it, a window is lost to the window manager (the map request comes while the
     // old frame still holds it); so its withdrawal is awaited first, as the X

@@ -1,5 +1,6 @@
 #include "xsession.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <fcntl.h>
 #include <poll.h>
@@ -318,4 +320,19 @@ bool settled(QWidget& w) {
             return still >= 3;
         },
         10000);
+}
+
+bool activate(QWidget* w) {
+    const unsigned long id = static_cast<unsigned long>(w->window()->winId());
+    // Asked again should the window manager, busy, pass over the request.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(id)});
+        if (waitFor([&] { return activeWindow() == id && QApplication::activeWindow() == w->window(); }))
+            return true;
+        const QWidget* active = QApplication::activeWindow();
+        std::cerr << "not active yet: X " << activeWindow() << ", Qt "
+                  << (active ? static_cast<unsigned long>(active->winId()) : 0) << ", asked for " << id
+                  << (managed(id) ? "" : ", which the window manager does not manage") << "\n";
+    }
+    return false;
 }

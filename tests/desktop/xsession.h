@@ -77,3 +77,7 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = PatienceMs);
 
 // Waits until the window manager has framed the window and left it in place.
 bool settled(QWidget& w);
+
+// Makes w's window the active window, as a click on it would; returns once the window
+// manager and this program have it so.
+bool activate(QWidget* w);

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ public:
         txtNotes->setObjectName(QStringLiteral("txtNotes"));
         blank = new QWidget(central);
         cmdOk = new QPushButton(QStringLiteral("OK"), central);
+        cmdOk->setObjectName(QStringLiteral("cmdOk"));
         for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(txtName),
                            static_cast<QWidget*>(txtPlace), static_cast<QWidget*>(txtNotes), blank,
                            static_cast<QWidget*>(cmdOk)})
@@ -58,7 +60,7 @@ public:
 
 struct KeptFocusCase {
     enum Moment { AtShow, GrownWhileSettling, RestoredFromMaximized };
-    enum Focus { NotGivenYet, SelectionInABox, CursorInAMultiLineBox };
+    enum Focus { NotGivenYet, SelectionInABox, CursorInAMultiLineBox, ButtonAtTheBottom };
     const char* name;
     Moment moment;
     Focus focus;
@@ -70,13 +72,18 @@ inline const std::vector<KeptFocusCase>& keptFocusCases() {
         {"at show, focus not given yet", C::AtShow, C::NotGivenYet},
         {"at show, a selection in a box", C::AtShow, C::SelectionInABox},
         {"at show, the cursor in a multi-line box", C::AtShow, C::CursorInAMultiLineBox},
+        {"at show, the keyboard on the button at the bottom", C::AtShow, C::ButtonAtTheBottom},
         {"grown while it settles, focus not given yet", C::GrownWhileSettling, C::NotGivenYet},
         {"grown while it settles, a selection in a box", C::GrownWhileSettling, C::SelectionInABox},
         {"grown while it settles, the cursor in a multi-line box", C::GrownWhileSettling, C::CursorInAMultiLineBox},
+        {"grown while it settles, the keyboard on the button at the bottom", C::GrownWhileSettling,
+         C::ButtonAtTheBottom},
         {"first restored from maximized, the keyboard on the first control", C::RestoredFromMaximized, C::NotGivenYet},
         {"first restored from maximized, a selection in a box", C::RestoredFromMaximized, C::SelectionInABox},
         {"first restored from maximized, the cursor in a multi-line box", C::RestoredFromMaximized,
          C::CursorInAMultiLineBox},
+        {"first restored from maximized, the keyboard on the button at the bottom", C::RestoredFromMaximized,
+         C::ButtonAtTheBottom},
     };
     return cases;
 }
@@ -84,7 +91,8 @@ inline const std::vector<KeptFocusCase>& keptFocusCases() {
 // Opens the window as the case says, with the focus put where it says before its contents
 // move; then checks that they moved into the scroll area when the case says, and that the
 // keyboard is where it was put (the first control where it was put nowhere), with the text
-// cursor and selection as they were: a typed letter takes the selection's place. settle
+// cursor and selection as they were: a typed letter takes the selection's place; and that
+// the control with the keyboard shows whole, scrolled into the view where it was not. settle
 // lets the window system show, place or restore the window; activate makes it the active
 // window.
 inline void expectKeptFocus(const KeptFocusCase& c, const std::function<void(frmScrolling&)>& settle,
@@ -104,6 +112,9 @@ inline void expectKeptFocus(const KeptFocusCase& c, const std::function<void(frm
             cursor.setPosition(3);
             cursor.setPosition(8, QTextCursor::KeepAnchor);  // "st li"
             w.txtNotes->setTextCursor(cursor);
+        } else if (c.focus == KeptFocusCase::ButtonAtTheBottom) {
+            expected = w.cmdOk;  // below the blank, out of the view at the top
+            w.cmdOk->setFocus(Qt::TabFocusReason);
         }
     };
     switch (c.moment) {
@@ -137,6 +148,16 @@ inline void expectKeptFocus(const KeptFocusCase& c, const std::function<void(frm
     settle(w);
     activate(w);
     EXPECT_TRUE(w.scrolls()) << "the contents are not in a scroll area";
+    // Taller than the free area, the window fills its height and no more, frame included:
+    // the frame the platform has now (QWidget's keeps the first it measured, which may be
+    // one the window manager had not finished).
+    const QRect area = w.screen()->availableGeometry();
+    const QRect frame = w.windowHandle()->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << "at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                      << frame.height() << " in " << area.width() << "x" << area.height();
+    EXPECT_EQ(frame.height(), area.height())
+        << "the window's height, frame included: " << w.height() << " and a frame of "
+        << frame.height() - w.height();
     const auto nameOf = [](const QWidget* f) {
         return f ? (f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName())
                        .toStdString()
@@ -144,6 +165,14 @@ inline void expectKeptFocus(const KeptFocusCase& c, const std::function<void(frm
     };
     EXPECT_EQ(nameOf(w.focusWidget()), nameOf(expected)) << "the window's keyboard";
     EXPECT_EQ(nameOf(QApplication::focusWidget()), nameOf(expected)) << "the program's keyboard";
+    if (QScrollArea* scroller = w.findChild<QScrollArea*>(QStringLiteral("FormScrollArea"));
+        scroller && w.focusWidget()) {
+        const QWidget* view = scroller->viewport();
+        const QRect at(w.focusWidget()->mapTo(view, QPoint(0, 0)), w.focusWidget()->size());
+        EXPECT_TRUE(view->rect().contains(at))
+            << nameOf(w.focusWidget()) << " at " << at.x() << "," << at.y() << " " << at.width() << "x"
+            << at.height() << " in a view of " << view->width() << "x" << view->height();
+    }
     if (c.focus == KeptFocusCase::SelectionInABox) {
         EXPECT_EQ(w.txtPlace->selectedText().toStdString(), "avo c");
         EXPECT_EQ(w.txtPlace->cursorPosition(), 2);
@@ -158,6 +187,7 @@ inline void expectKeptFocus(const KeptFocusCase& c, const std::function<void(frm
                                                                             : w.txtName->text();
     const char* expectedText = c.focus == KeptFocusCase::SelectionInABox        ? "brxharlie"
                                : c.focus == KeptFocusCase::CursorInAMultiLineBox ? "firxne\nsecond line"
+                               : c.focus == KeptFocusCase::ButtonAtTheBottom     ? "anna maria"  // on the button
                                                                                  : "anna mariax";
     EXPECT_EQ(typed.toStdString(), expectedText) << "after a typed x";
 }
