@@ -80,6 +80,15 @@ protected:
         FormsTest::SetUp();
         vb::installAccessibility();
     }
+    // The window shown, with the dialog keys or not, and Save its default button or not.
+    static Window& shownWindow(bool dialogKeys, bool saveIsDefault) {
+        auto& w = vb::Forms::get<Window>();
+        if (dialogKeys)
+            w.setDialogKeys(w.ok);
+        w.save->setDefault(saveIsDefault);
+        w.Show();
+        return w;
+    }
 };
 
 // Escape closes the window as its close box does (here: unloads it); Return and Enter press
@@ -164,11 +173,7 @@ TEST_F(Platform, ReturnAndEnterPressTheFocusedButton) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto& w = vb::Forms::get<Window>();
-        if (row.dialogKeys)
-            w.setDialogKeys(w.ok);
-        w.save->setDefault(row.saveIsDefault);
-        w.Show();
+        Window& w = shownWindow(row.dialogKeys, row.saveIsDefault);
         QWidget* focus = w.control(row.focus);
         focus->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(w.focusWidget(), focus);
@@ -245,11 +250,7 @@ TEST_F(Platform, AHeldKeyPressesOnce) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto& w = vb::Forms::get<Window>();
-        if (row.dialogKeys)
-            w.setDialogKeys(w.ok);
-        w.save->setDefault(row.saveIsDefault);
-        w.Show();
+        Window& w = shownWindow(row.dialogKeys, row.saveIsDefault);
         // Qt's own dialog, over the window: a box, and an OK that is its default button.
         auto* dialog = new QDialog(&w);
         auto* dialogBox = new QLineEdit(dialog);

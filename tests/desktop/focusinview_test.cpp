@@ -57,14 +57,7 @@ struct Moment {
     std::function<bool(QWidget&)> bring;
 };
 
-class FocusInView : public AllReadingsTest {
-protected:
-    void SetUp() override {
-        if (!desktopUnavailable().empty())
-            GTEST_SKIP() << "No X display with a window manager: " << desktopUnavailable();
-        AllReadingsTest::SetUp();
-    }
-};
+using FocusInView = OnDesktop<AllReadingsTest>;
 
 } // namespace
 

@@ -37,14 +37,7 @@ void saveScreenshot(QWidget& window) {
     EXPECT_TRUE(screen->grabWindow(0).save(QDir(folder).filePath(name))) << name.toStdString();
 }
 
-class DesktopFit : public AllReadingsTest {
-protected:
-    void SetUp() override {
-        if (!desktopUnavailable().empty())
-            GTEST_SKIP() << "No X display with a window manager: " << desktopUnavailable();
-        AllReadingsTest::SetUp();
-    }
-};
+using DesktopFit = OnDesktop<AllReadingsTest>;
 
 } // namespace
 
