@@ -3,9 +3,7 @@
 // the old content, or says that it could not.
 
 #include <QString>
-#include <csignal>
 #include <functional>
-#include <iterator>
 
 namespace vb {
 

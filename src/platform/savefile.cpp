@@ -136,10 +136,7 @@ bool SaveFile::findFile(QString& error) {
         const Found found = openFile(error);
         if (found != Found::Replaced)
             return found == Found::Opened;
-        for (int* fd : {&targetFd_, &dirFd_}) {
-            ::close(*fd);
-            *fd = -1;
-        }
+        discard();
     }
     error = QStringLiteral("The file was replaced by another program each time it was opened, so it was not saved.");
     return false;
