@@ -372,8 +372,8 @@ void Form::hideEvent(QHideEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (scroller_ && !event->spontaneous())
-        static_cast<ContentsArea*>(scroller_)->keepFocusInView();  // opened again
+    if (!event->spontaneous())
+        keepFocusInView();  // opened again
     if (placed_ || !isWindow() || event->spontaneous())
         return;
     placed_ = true;
@@ -433,7 +433,7 @@ void Form::fitMinimumInto(const QSize& room) {
         setCentralWidget(scroller_);
         scroller_->show();  // now, not after the events queued: the layout counts it
         focus.restore();
-        static_cast<ContentsArea*>(scroller_)->keepFocusInView();
+        keepFocusInView();
     }
     // The scroll area's minimum, through the layout, makes the window's: the contents
     // whole where the room holds them, with a scroll bar where not. A scroll bar in one
@@ -475,8 +475,8 @@ void Form::changeEvent(QEvent* event) {
         placeOnScreen();
         placeOnRestore_ = false;
     }
-    if (scroller_ && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & notNormal))
-        static_cast<ContentsArea*>(scroller_)->keepFocusInView();  // restored
+    if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & notNormal)
+        keepFocusInView();  // restored
 }
 
 bool Form::event(QEvent* event) {
@@ -534,6 +534,11 @@ bool Form::event(QEvent* event) {
         }
     }
     return handled;
+}
+
+void Form::keepFocusInView() {
+    if (scroller_)
+        static_cast<ContentsArea*>(scroller_)->keepFocusInView();
 }
 
 bool Form::reportedLate() const {

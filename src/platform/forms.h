@@ -75,6 +75,9 @@ private:
     // area without the frame): the central widget goes into a scroll area, and the
     // window's minimum is that size with the scroll bars it needs, no larger than room.
     void fitMinimumInto(const QSize& room);
+    // Where the contents scroll: the control with the keyboard is brought into view, and
+    // kept there as the view settles, until the user scrolls or moves the keyboard.
+    void keepFocusInView();
     bool unloading_ = false;
     bool unloaded_ = false;
     bool modal_ = false;
@@ -98,7 +101,7 @@ private:
     // Once the contents scroll: the scroll area holding the central widget, the
     // central widget's minimum size that holds its controls, and what the window
     // adds around it (menu bar, margins).
-    QScrollArea* scroller_ = nullptr;
+    QScrollArea* scroller_ = nullptr;  // a ContentsArea (forms.cpp)
     QSize heldContents_;
     QSize chrome_;
 };
