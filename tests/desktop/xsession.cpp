@@ -308,14 +308,21 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs) {
 }
 
 bool settled(QWidget& w) {
+    // Still for a few looks is not enough on a busy machine: the window manager may not
+    // have done the program's last request yet, or the program not handled its reports,
+    // and a report handled late (of a geometry asked before the last) stands still too.
+    // So the X server must have the window where the program last put it, framed as the
+    // program has it, and the program must have had the reports up to then.
     QRect last;
     int still = 0;
     return waitFor(
         [&] {
-            const QMargins m = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
-            const bool framed = managed(w.winId()) && m.top() > 0 && m.left() >= 0 && m.right() >= 0 && m.bottom() >= 0;
-            const QRect now = w.windowHandle() ? w.windowHandle()->frameGeometry() : QRect();
-            still = framed && now == last ? still + 1 : 0;
+            const QWindow* h = w.windowHandle();
+            const std::optional<Frame> frame = h && managed(w.winId()) ? frameOf(w.winId()) : std::nullopt;
+            const bool there = frame && frame->sides.top() > 0 && h->frameMargins() == frame->sides &&
+                               frame->client() == w.geometry() && frame->client() == h->geometry();
+            const QRect now = there ? frame->rect : QRect();
+            still = there && now == last ? still + 1 : 0;
             last = now;
             return still >= 3;
         },

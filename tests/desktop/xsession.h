@@ -75,7 +75,8 @@ std::optional<Frame> frameOf(unsigned long window);
 // Processes events until done() holds or timeoutMs passes; returns done().
 bool waitFor(const std::function<bool()>& done, int timeoutMs = PatienceMs);
 
-// Waits until the window manager has framed the window and left it in place.
+// Waits until the window manager has framed the window and left it in place: where the
+// program last put it, as the X server has it and as the program has heard.
 bool settled(QWidget& w);
 
 // Makes w's window the active window, as a click on it would; returns once the window
