@@ -1,5 +1,6 @@
 #include "platform/savefile.h"
 #include "platform/fileio.h"
+#include "platform/heldendrequests.h"
 #include "platform/inplacewrite.h"
 
 #include <QFile>

@@ -8,6 +8,7 @@
 // follows them; and nobody else can read the content before it is done.
 
 #include "platform/filemetadata.h"
+#include "platform/heldendrequests.h"
 #include "platform/inplacewrite.h"
 
 #include <QByteArrayList>
