@@ -448,8 +448,14 @@ bool SaveFile::writeInPlace(QString& error) {
 bool SaveFile::rewrite(qint64 size, const ContentSource& source, QString& error) {
     // Another copy of the program writing the file in place finishes first, so
     // that the name and the old length are looked at after its write, not
-    // before: the later save writes whole after the earlier one.
+    // before: the later save writes whole after the earlier one. A lock held
+    // longer than a save takes (by another program), or a request to end the
+    // program during the wait, gives the save up with nothing written.
     const FileWriteLock lock(targetFd_);
+    if (!lock.error().isEmpty()) {
+        error = lock.error();
+        return false;
+    }
     // Written into a file that the name no longer holds, the content is lost.
     if (!holds(dirFd_, fileName_, target_)) {
         error = changedMeanwhile();

@@ -71,9 +71,11 @@ public:
     // changed is synced in its folder. Afterwards the name must hold what was
     // written, replaced or in place, else the file was changed by someone else
     // meanwhile and that is told. A request to end the program meanwhile waits
-    // until this returns. Closes the device, except where a Taken::Keep save
-    // found its name taken: then setFileName() may give another name in the
-    // same folder and commit() try again.
+    // until this returns; only while a write in place waits for another
+    // program's lock on the file (FileWriteLock, a few seconds at most) does it
+    // give the save up at once, with the file as it was. Closes the device,
+    // except where a Taken::Keep save found its name taken: then setFileName()
+    // may give another name in the same folder and commit() try again.
     bool commit();
     bool nameTaken() const { return nameTaken_; }
     void setFileName(const QString& name);
