@@ -190,8 +190,16 @@ SaveFile::Found SaveFile::openFile(QString& error) {
     if (!findFolder(path, error))
         return Found::Failed;
     // The name no longer holds the file opened: replaced (or moved away)
-    // meanwhile, before anything was written.
-    if (!holds(dirFd_, fileName_, target_))
+    // meanwhile, before anything was written. A look at the name that fails
+    // otherwise is told as itself.
+    struct stat named {};
+    if (::fstatat(dirFd_, fileName_.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return Found::Replaced;
+        error = systemError(errno);
+        return Found::Failed;
+    }
+    if (named.st_dev != target_.st_dev || named.st_ino != target_.st_ino)
         return Found::Replaced;
     struct stat folder {};
     if (::fstat(dirFd_, &folder) != 0) {

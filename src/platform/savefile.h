@@ -56,8 +56,9 @@ public:
     // /tmp) is refused where the kernel refuses a direct write to it
     // (fs.protected_fifos, fs.protected_regular). A name that another save
     // replaces with its whole file between the open and the check that the name
-    // holds the file opened is opened again (a few times). False with
-    // errorString() set when the file cannot be saved.
+    // holds the file opened is opened again (a few times); a check that fails
+    // for another reason than the name being gone is told with that reason.
+    // False with errorString() set when the file cannot be saved.
     bool open(OpenMode mode) override;
 
     // Gives up the save, as the destructor does.
@@ -103,7 +104,7 @@ private:
 
     bool findFile(QString& error);
     // Opens the file the name stands for and its folder; Replaced where the name
-    // no longer holds the file opened by the time it is checked.
+    // holds another file, or none, by the time it is checked.
     Found openFile(QString& error);
     bool findFolder(const QByteArray& path, QString& error);
     bool chooseWay(QString& error);
