@@ -591,41 +591,53 @@ TEST_F(WritePaths, ATemporarySwappedForALinkIsToldAndNeverFollowed) {
 // A request to end the program (a logout, Ctrl+C) that comes while the content
 // is written into the temporary waits until the temporary is gone or whole
 // under the name: the program then ends by it, and no hidden temporary is left
-// beside the file, which is the old one or the new one whole.
+// beside the file, which is the old one or the new one whole. So too where the
+// write fails (a full disk) and the save is given up without a commit.
 TEST_F(WritePaths, ARequestToEndTheProgramWhileTheTemporaryIsWrittenLeavesNoTemporary) {
     for (const auto& k : Kinds) {
         for (const bool old : {true, false}) {
-            for (const int signal : {SIGTERM, SIGHUP}) {
-                const std::string row =
-                    std::string(k.label) + (old ? " over a file, " : " as a new file, ") + strsignal(signal);
-                const QString shared = folder(QStringLiteral("ended"));
-                const QString name = QStringLiteral("r") + QLatin1String(k.extension);
-                const QString target = shared + QLatin1Char('/') + name;
-                if (old)
-                    writeRaw(target, "old");
-                const QString temporary = QLatin1Char('.') + name + QStringLiteral(".save-");
-                bool sent = false;
-                std::string why;
-                const int code = runTraced([&] { return save(k.kind, target) ? 0 : 1; },
-                                           [&](const TracedCall& call) {
-                                               if (!sent && QFileInfo(call.writtenFile()).fileName().startsWith(temporary)) {
-                                                   sent = true;
-                                                   ::kill(call.pid, signal);
-                                               }
-                                           },
-                                           why);
-                if (code == -2)
-                    GTEST_SKIP() << why;
-                EXPECT_TRUE(sent) << row << ": the save never wrote into a temporary";
-                EXPECT_EQ(code, -1) << row << ": the program did not end by the request";
-                const QByteArray now = contents(target);
-                if (old || QFileInfo::exists(target)) {
-                    EXPECT_TRUE(now == "old" || isNew(k.kind, now)) << row << ": " << now.size() << " bytes";
-                    EXPECT_EQ(entries(shared), name.toStdString()) << row;
-                } else {
-                    EXPECT_EQ(entries(shared), "") << row;
+            for (const bool givenUp : {false, true}) {
+                for (const int signal : {SIGTERM, SIGHUP}) {
+                    const std::string row = std::string(k.label) + (old ? " over a file, " : " as a new file, ") +
+                                            (givenUp ? "the write failing and the save given up, " : "") +
+                                            strsignal(signal);
+                    if (givenUp && !callsCanBeFailed()) {
+                        ADD_FAILURE() << row << ": a traced call cannot be made to fail here";
+                        continue;
+                    }
+                    const QString shared = folder(QStringLiteral("ended"));
+                    const QString name = QStringLiteral("r") + QLatin1String(k.extension);
+                    const QString target = shared + QLatin1Char('/') + name;
+                    if (old)
+                        writeRaw(target, "old");
+                    const QString temporary = QLatin1Char('.') + name + QStringLiteral(".save-");
+                    bool sent = false;
+                    std::string why;
+                    const int code = runTraced(
+                        [&] { return save(k.kind, target) ? 0 : 1; },
+                        [&](TracedCall& call) {
+                            if (!sent && QFileInfo(call.writtenFile()).fileName().startsWith(temporary)) {
+                                sent = true;
+                                ::kill(call.pid, signal);
+                                if (givenUp)
+                                    call.failWith = ENOSPC;
+                            }
+                        },
+                        why);
+                    if (code == -2)
+                        GTEST_SKIP() << why;
+                    EXPECT_TRUE(sent) << row << ": the save never wrote into a temporary";
+                    EXPECT_EQ(code, -1) << row << ": the program did not end by the request";
+                    const QByteArray now = contents(target);
+                    if (old || QFileInfo::exists(target)) {
+                        EXPECT_TRUE(now == "old" || (!givenUp && isNew(k.kind, now)))
+                            << row << ": " << now.size() << " bytes";
+                        EXPECT_EQ(entries(shared), name.toStdString()) << row;
+                    } else {
+                        EXPECT_EQ(entries(shared), "") << row;
+                    }
+                    ASSERT_TRUE(QDir(shared).removeRecursively());
                 }
-                ASSERT_TRUE(QDir(shared).removeRecursively());
             }
         }
     }
