@@ -40,9 +40,11 @@ public:
     // - a FIFO or device is written to as the content comes, never replaced;
     // - otherwise a temporary beside the file, that only the user may read or
     //   write, takes the content, and commit() renames it over the old file.
-    //   From its making until commit() returns or the save is given up, a
-    //   request to end the program waits (HeldEndRequests), so that it never
-    //   stays behind. It is given the old file's owner, group, inode flags and
+    //   From its making until it is gone, renamed by commit() or removed as
+    //   the save is given up, a request to end the program waits
+    //   (HeldEndRequests), so that it never stays behind; a Taken::Keep
+    //   commit() that found its name taken keeps it, and the hold, for another
+    //   name. It is given the old file's owner, group, inode flags and
     //   extended attributes now, and its permissions and ACL once whole. Where
     //   that cannot be done (another hard link, another user's file, a group the
     //   user is not in, a flag the user may not set), or the folder takes no new
@@ -75,8 +77,11 @@ public:
     // until this returns; only while a write in place waits for another
     // program's lock on the file (FileWriteLock, a few seconds at most) does it
     // give the save up at once, with the file as it was. Closes the device,
-    // except where a Taken::Keep save found its name taken: then setFileName()
-    // may give another name in the same folder and commit() try again.
+    // except where a Taken::Keep save found its name taken: then the temporary
+    // and the hold on end requests stay until setFileName() gives another name
+    // in the same folder and commit() tries again, or the save is given up
+    // (close(), the destructor), which the caller does before it asks the user
+    // anything.
     bool commit();
     bool nameTaken() const { return nameTaken_; }
     void setFileName(const QString& name);
