@@ -1,11 +1,14 @@
 #include "platform/inplacewrite.h"
 #include "platform/fileio.h"
+#include "platform/heldendrequests.h"
 
 #include <QByteArray>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
-#include <iterator>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,57 +18,83 @@ namespace vb {
 
 namespace {
 
-volatile std::sig_atomic_t g_heldSignal = 0;
-int g_holds = 0;  // how many HeldEndRequests live
-constexpr int Held[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-// While any hold lives: the dispositions the first one replaced, and which.
-struct sigaction g_former[std::size(Held)] {};
-bool g_replaced[std::size(Held)] {};
+#ifndef sigev_notify_thread_id
+#define sigev_notify_thread_id _sigev_un._tid
+#endif
 
-void holdSignal(int signal) {
-    g_heldSignal = signal;
+// How often a wait for the lock looks at the clock and for a held request to
+// end the program.
+constexpr std::chrono::milliseconds Tick{50};
+
+void onTick(int) {}
+
+// flock(fd, LOCK_EX), waited for FileWriteLock::Wait at most and given up once
+// a request to end the program is held: 0, or the errno code (ETIMEDOUT where
+// the wait ran out, EINTR where a request came). A timer of this thread's own
+// sends it a signal every Tick, whose handler is set without SA_RESTART, so
+// that the waiting call returns to look: the handler that holds end requests
+// restarts it.
+int waitForLock(int fd) {
+    const int tick = SIGRTMIN;
+    struct sigaction interrupt {}, former {};
+    interrupt.sa_handler = onTick;
+    sigemptyset(&interrupt.sa_mask);
+    if (::sigaction(tick, &interrupt, &former) != 0)
+        return errno;
+    sigset_t only, mask;
+    sigemptyset(&only);
+    sigaddset(&only, tick);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, &mask);
+    sigevent event {};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = tick;
+    event.sigev_notify_thread_id = ::gettid();
+    timer_t timer {};
+    int code = ::timer_create(CLOCK_MONOTONIC, &event, &timer) == 0 ? EINTR : errno;
+    if (code == EINTR) {
+        const timespec every {0, std::chrono::nanoseconds(Tick).count()};
+        const itimerspec ticks {every, every};
+        ::timer_settime(timer, 0, &ticks, nullptr);
+        const auto end = std::chrono::steady_clock::now() + FileWriteLock::Wait;
+        while (code == EINTR && !HeldEndRequests::requested()) {
+            if (std::chrono::steady_clock::now() >= end)
+                code = ETIMEDOUT;
+            else
+                code = ::flock(fd, LOCK_EX) == 0 ? 0 : errno;
+        }
+        // No tick may come once the former disposition is back: the timer goes,
+        // and a tick already sent is taken here.
+        ::pthread_sigmask(SIG_BLOCK, &only, nullptr);
+        ::timer_delete(timer);
+        const timespec none {};
+        while (::sigtimedwait(&only, nullptr, &none) == tick) {
+        }
+    }
+    ::sigaction(tick, &former, nullptr);
+    ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+    return code;
 }
 
 } // namespace
-
-// The first hold in replaces the dispositions and the last one out, in
-// whatever order they go, puts them back and raises what came meanwhile.
-HeldEndRequests::HeldEndRequests() {
-    if (g_holds++ != 0)
-        return;
-    struct sigaction hold {};
-    hold.sa_handler = holdSignal;
-    sigfillset(&hold.sa_mask);
-    hold.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < std::size(Held); ++i)
-        g_replaced[i] = ::sigaction(Held[i], nullptr, &g_former[i]) == 0 && !(g_former[i].sa_flags & SA_SIGINFO) &&
-                        g_former[i].sa_handler == SIG_DFL && ::sigaction(Held[i], &hold, nullptr) == 0;
-}
-
-HeldEndRequests::~HeldEndRequests() {
-    if (--g_holds != 0)
-        return;
-    for (size_t i = 0; i < std::size(Held); ++i)
-        if (g_replaced[i])
-            ::sigaction(Held[i], &g_former[i], nullptr);
-    if (const int signal = g_heldSignal) {
-        g_heldSignal = 0;
-        ::raise(signal);
-    }
-}
-
-bool HeldEndRequests::requested() {
-    return g_heldSignal != 0;
-}
 
 FileWriteLock::FileWriteLock(int fd) {
     // flock rather than a byte-range lock (fcntl): some programs hold one of
     // those on a file for as long as they have it open, and a save would wait
     // for them.
-    while (::flock(fd, LOCK_EX) != 0)
-        if (errno != EINTR)
-            return;  // no locks on this file system (ENOLCK, EINVAL): written unlocked
-    fd_ = fd;
+    int code = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    if (code == EWOULDBLOCK || code == EINTR)
+        code = waitForLock(fd);
+    if (code == 0) {
+        fd_ = fd;
+        return;
+    }
+    // No locks on this file system, or none of this kind: written unlocked,
+    // as the file could never be saved otherwise.
+    if (code == ENOLCK || code == EINVAL)
+        return;
+    error_ = code == ETIMEDOUT ? QStringLiteral("The file is in use by another program, so it was not saved. Try "
+                                               "again once that program is done with it.")
+                               : systemError(code);
 }
 
 FileWriteLock::~FileWriteLock() {

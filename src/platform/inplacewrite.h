@@ -3,40 +3,37 @@
 // the old content, or says that it could not.
 
 #include <QString>
+#include <chrono>
 #include <functional>
 
 namespace vb {
 
-// While one lives, a request to end the program that would end it at once (SIGTERM,
-// SIGHUP, SIGINT, SIGQUIT at their default: a logout, Ctrl+C) waits: when it
-// goes, the former dispositions come back and a request that came meanwhile is
-// raised again. They may overlap and go in any order: the requests wait until
-// the last of them goes. A kill (SIGKILL) cannot wait.
-class HeldEndRequests {
-public:
-    HeldEndRequests();
-    ~HeldEndRequests();
-    HeldEndRequests(const HeldEndRequests&) = delete;
-    HeldEndRequests& operator=(const HeldEndRequests&) = delete;
-
-    // Whether a request came meanwhile (and will be raised again).
-    static bool requested();
-};
-
 // While one lives, the regular file open as fd is locked for writing (flock,
-// exclusive), once any other holder has let it go: copies of the program that
-// write one file in place take turns. Advisory: it orders only writers that
-// lock the file the same way. Where the file system takes no lock (ENOLCK,
-// EINVAL), there is none.
+// exclusive): copies of the program that write one file in place take turns.
+// Another holder is waited for Wait at most, as a copy of the program is done
+// in moments but another program may keep the file locked as long as it likes,
+// and no longer once a request to end the program is held (HeldEndRequests),
+// which then ends it at once. Advisory: it orders only writers that lock the
+// file the same way. Where the file system takes no lock (ENOLCK, EINVAL),
+// there is none, and that is no error.
 class FileWriteLock {
 public:
+    // How long another holder of the lock is waited for.
+    static constexpr std::chrono::milliseconds Wait{3000};
+
     explicit FileWriteLock(int fd);
     ~FileWriteLock();
     FileWriteLock(const FileWriteLock&) = delete;
     FileWriteLock& operator=(const FileWriteLock&) = delete;
 
+    // Empty where the file is locked, or takes no lock; otherwise why it is not
+    // (what the user is told): another holder kept it throughout the wait, a
+    // request to end the program came during it, or the reason flock gave.
+    const QString& error() const { return error_; }
+
 private:
     int fd_ = -1;  // the file locked, where it is
+    QString error_;
 };
 
 // Whether a file of size bytes is over the file-size limit the program runs

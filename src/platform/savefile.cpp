@@ -1,5 +1,6 @@
 #include "platform/savefile.h"
 #include "platform/fileio.h"
+#include "platform/heldendrequests.h"
 #include "platform/inplacewrite.h"
 
 #include <QFile>
@@ -189,8 +190,16 @@ SaveFile::Found SaveFile::openFile(QString& error) {
     if (!findFolder(path, error))
         return Found::Failed;
     // The name no longer holds the file opened: replaced (or moved away)
-    // meanwhile, before anything was written.
-    if (!holds(dirFd_, fileName_, target_))
+    // meanwhile, before anything was written. A look at the name that fails
+    // otherwise is told as itself.
+    struct stat named {};
+    if (::fstatat(dirFd_, fileName_.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return Found::Replaced;
+        error = systemError(errno);
+        return Found::Failed;
+    }
+    if (named.st_dev != target_.st_dev || named.st_ino != target_.st_ino)
         return Found::Replaced;
     struct stat folder {};
     if (::fstat(dirFd_, &folder) != 0) {
@@ -447,8 +456,14 @@ bool SaveFile::writeInPlace(QString& error) {
 bool SaveFile::rewrite(qint64 size, const ContentSource& source, QString& error) {
     // Another copy of the program writing the file in place finishes first, so
     // that the name and the old length are looked at after its write, not
-    // before: the later save writes whole after the earlier one.
+    // before: the later save writes whole after the earlier one. A lock held
+    // longer than a save takes (by another program), or a request to end the
+    // program during the wait, gives the save up with nothing written.
     const FileWriteLock lock(targetFd_);
+    if (!lock.error().isEmpty()) {
+        error = lock.error();
+        return false;
+    }
     // Written into a file that the name no longer holds, the content is lost.
     if (!holds(dirFd_, fileName_, target_)) {
         error = changedMeanwhile();

@@ -8,6 +8,7 @@
 // follows them; and nobody else can read the content before it is done.
 
 #include "platform/filemetadata.h"
+#include "platform/heldendrequests.h"
 #include "platform/inplacewrite.h"
 
 #include <QByteArrayList>
@@ -39,9 +40,11 @@ public:
     // - a FIFO or device is written to as the content comes, never replaced;
     // - otherwise a temporary beside the file, that only the user may read or
     //   write, takes the content, and commit() renames it over the old file.
-    //   From its making until commit() returns or the save is given up, a
-    //   request to end the program waits (HeldEndRequests), so that it never
-    //   stays behind. It is given the old file's owner, group, inode flags and
+    //   From its making until it is gone, renamed by commit() or removed as
+    //   the save is given up, a request to end the program waits
+    //   (HeldEndRequests), so that it never stays behind; a Taken::Keep
+    //   commit() that found its name taken keeps it, and the hold, for another
+    //   name. It is given the old file's owner, group, inode flags and
     //   extended attributes now, and its permissions and ACL once whole. Where
     //   that cannot be done (another hard link, another user's file, a group the
     //   user is not in, a flag the user may not set), or the folder takes no new
@@ -55,8 +58,9 @@ public:
     // /tmp) is refused where the kernel refuses a direct write to it
     // (fs.protected_fifos, fs.protected_regular). A name that another save
     // replaces with its whole file between the open and the check that the name
-    // holds the file opened is opened again (a few times). False with
-    // errorString() set when the file cannot be saved.
+    // holds the file opened is opened again (a few times); a check that fails
+    // for another reason than the name being gone is told with that reason.
+    // False with errorString() set when the file cannot be saved.
     bool open(OpenMode mode) override;
 
     // Gives up the save, as the destructor does.
@@ -70,9 +74,14 @@ public:
     // changed is synced in its folder. Afterwards the name must hold what was
     // written, replaced or in place, else the file was changed by someone else
     // meanwhile and that is told. A request to end the program meanwhile waits
-    // until this returns. Closes the device, except where a Taken::Keep save
-    // found its name taken: then setFileName() may give another name in the
-    // same folder and commit() try again.
+    // until this returns; only while a write in place waits for another
+    // program's lock on the file (FileWriteLock, a few seconds at most) does it
+    // give the save up at once, with the file as it was. Closes the device,
+    // except where a Taken::Keep save found its name taken: then the temporary
+    // and the hold on end requests stay until setFileName() gives another name
+    // in the same folder and commit() tries again, or the save is given up
+    // (close(), the destructor), which the caller does before it asks the user
+    // anything.
     bool commit();
     bool nameTaken() const { return nameTaken_; }
     void setFileName(const QString& name);
@@ -100,7 +109,7 @@ private:
 
     bool findFile(QString& error);
     // Opens the file the name stands for and its folder; Replaced where the name
-    // no longer holds the file opened by the time it is checked.
+    // holds another file, or none, by the time it is checked.
     Found openFile(QString& error);
     bool findFolder(const QByteArray& path, QString& error);
     bool chooseWay(QString& error);

@@ -1,5 +1,5 @@
 #include "platform/processsetup.h"
-#include "platform/inplacewrite.h"
+#include "platform/heldendrequests.h"
 #include "platform/services.h"
 #include "support/child_process.h"
 

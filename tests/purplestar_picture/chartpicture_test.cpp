@@ -299,3 +299,57 @@ TEST_F(ChartPicture, TheLongestNameIsSaved) {
         sv.messages.clear();
     }
 }
+
+// The picture's name is taken by the time its save commits, and so is every
+// copy number: the save is given up before the user is told that there are too
+// many copies, so that no temporary stands beside the picture while that box
+// waits for the user, and a logout then ends the program at once.
+TEST_F(ChartPicture, AllCopyNumbersTakenAtTheCommitAreToldWithTheSaveGivenUp) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    bool taken = false;
+    std::string why;
+    const int code = runTraced(
+        [&] {
+            ::close(report[0]);
+            sv.messageScripts.push_back([&](const vb::MessageBoxRequest& box) {
+                // What the folder holds at the box; then a logout.
+                const QByteArray seen = (QStringList{box.text} << entries()).join(QLatin1Char('|')).toUtf8() + '\n';
+                (void)!::write(report[1], seen.constData(), size_t(seen.size()));
+                ::raise(SIGTERM);
+                (void)!::write(report[1], "held\n", 5);  // still here: the request waits
+            });
+            SaveChartPicture(picture, folder + QStringLiteral("/Anna.jpg"));
+            return 0;
+        },
+        [&](const TracedCall& call) {
+            if (taken || !QFileInfo(call.writtenFile()).fileName().startsWith(QStringLiteral(".Anna.jpg.save-")))
+                return;
+            taken = true;
+            touch(QStringLiteral("Anna.jpg"));
+            for (int n = 1; n <= 999; ++n)
+                touch(QStringLiteral("Anna_%1.jpg").arg(n, 3, 10, QLatin1Char('0')));
+        },
+        why);
+    ::close(report[1]);
+    QByteArray told;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, n);
+    ::close(report[0]);
+    if (code == -2)
+        GTEST_SKIP() << why;
+    ASSERT_TRUE(taken) << "the picture's save never wrote into its temporary";
+    const QList<QByteArray> lines = told.split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    const QStringList atTheBox = QString::fromUtf8(lines[0]).split(QLatin1Char('|'));
+    EXPECT_EQ(atTheBox.value(0), QStringLiteral("There are too many Copies of this file  Anna.jpg"));
+    QStringList hidden;
+    for (const QString& name : atTheBox.mid(1))
+        if (name.startsWith(QLatin1Char('.')))
+            hidden << name;
+    EXPECT_TRUE(hidden.isEmpty()) << "at the box: " << hidden.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(told.contains("held")) << "a logout at the box waited";
+    EXPECT_EQ(code, -1) << "the program did not end by the logout";
+    EXPECT_EQ(entries().size(), 1000);
+}

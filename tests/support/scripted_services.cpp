@@ -35,6 +35,11 @@ QStringList ScriptedServices::messageTexts() const {
 
 vb::MsgResult ScriptedServices::messageBox(const vb::MessageBoxRequest& request) {
     messages.push_back(request);
+    if (!messageScripts.empty()) {
+        auto script = messageScripts.front();
+        messageScripts.pop_front();
+        script(request);
+    }
     if (!messageAnswers.empty()) {
         vb::MsgResult r = messageAnswers.front();
         messageAnswers.pop_front();

@@ -42,6 +42,8 @@ public:
     bool anotherCopyRunning = false;
     // Runs while a window is shown modally; by default the window is left shown.
     std::deque<std::function<void(QWidget&)>> modalScripts;
+    // Runs while a message box is shown, before it is answered.
+    std::deque<std::function<void(const vb::MessageBoxRequest&)>> messageScripts;
     int modalRuns = 0;
 
     QString tempPath(const QString& name) const;

@@ -5,6 +5,7 @@
 #include "writepaths.h"
 
 #include "platform/fileio.h"
+#include "platform/inplacewrite.h"
 #include "platform/processsetup.h"
 #include "platform/savefile.h"
 #include "support/child_process.h"
@@ -13,12 +14,14 @@
 #include "support/syscall_trace.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
@@ -651,5 +654,245 @@ TEST_F(InPlace, AKillBeforeTheFirstWriteLeavesTheOldFile) {
         for (const std::string& s : skipped)
             all += s + "; ";
         GTEST_SKIP() << all;
+    }
+}
+
+namespace {
+
+// Another program that holds an exclusive flock lock on a file, as `flock -x`
+// does, until it is let go (or a minute has passed).
+class LockHolder {
+public:
+    explicit LockHolder(const QString& file) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        const QByteArray path = QFile::encodeName(file);
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::alarm(60);
+            const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            const char locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'l' : 'n';
+            (void)!::write(ready[1], &locked, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char locked = 0;
+        locked_ = pid_ > 0 && ::read(ready[0], &locked, 1) == 1 && locked == 'l';
+        ::close(ready[0]);
+    }
+    ~LockHolder() { letGo(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool locked() const { return locked_; }
+    // The program ends, and its lock goes with it.
+    void letGo() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool locked_ = false;
+};
+
+using Clock = std::chrono::steady_clock;
+
+} // namespace
+
+// A file written in place while another program holds a lock on it (flock -x):
+// the save waits for the lock a few seconds at most. Held throughout, the save
+// is given up and told, the file exactly as it was and nothing left beside it;
+// let go while the save waits, the file is saved. A request to end the program
+// (a logout, Ctrl+C) while the save waits ends it at once, the file as it was;
+// where the content was to go in place from the temporary, the temporary is gone
+// too.
+TEST_F(InPlace, ALockAnotherProgramHoldsIsWaitedForAFewSecondsAtMost) {
+    const QByteArray old(3000, 'o');
+    enum class Way { SecondLink, FromTheTemporary };
+    const struct {
+        Way way;
+        const char* label;
+    } ways[] = {
+        {Way::SecondLink, "a file with a second link"},
+        // Owner's file of a group Owner is not in keeps its set-group-ID bit
+        // only where written in place: the temporary, made first, cannot get it.
+        {Way::FromTheTemporary, "a set-group-ID file of another group, from the temporary"},
+    };
+    enum class Then { HeldThroughout, LetGo, EndRequest };
+    const struct {
+        Then then;
+        const char* label;
+        int signal;
+    } rows[] = {
+        {Then::HeldThroughout, "the lock held throughout", 0},
+        {Then::LetGo, "the lock let go once the save waits for it", 0},
+        {Then::EndRequest, "a request to end the program while the save waits", SIGTERM},
+        {Then::EndRequest, "a request to end the program while the save waits", SIGHUP},
+    };
+    const auto wait = vb::FileWriteLock::Wait;
+    const auto slack = std::chrono::seconds(5);  // for a busy machine
+    std::string skipped;
+    for (const auto& w : ways) {
+        if (w.way == Way::FromTheTemporary && ::geteuid() != 0) {
+            skipped = std::string(w.label) + ": needs root to run the save as another user";
+            continue;
+        }
+        for (const auto& k : Kinds) {
+            for (const auto& r : rows) {
+                std::string row = std::string(k.label) + ", " + w.label + ", " + r.label;
+                if (r.signal)
+                    row += std::string(", ") + strsignal(r.signal);
+                const QString shared = folder(QStringLiteral("locked"));
+                const QString name = QStringLiteral("r") + QLatin1String(k.extension);
+                const QString target = shared + QLatin1Char('/') + name;
+                writeRaw(target, old);
+                std::string left = name.toStdString();
+                if (w.way == Way::SecondLink) {
+                    ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                                     QFile::encodeName(shared + QStringLiteral("/second")).constData()),
+                              0);
+                    left += " second";
+                } else {
+                    setOwner(shared, 0, Project);
+                    setMode(shared, 02777);
+                    setOwner(target, Owner, Project);
+                    setMode(target, 02666);
+                }
+                struct stat st {};
+                ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+                LockHolder holder(target);
+                ASSERT_TRUE(holder.locked()) << row;
+
+                int report[2];
+                ASSERT_EQ(::pipe(report), 0);
+                std::fflush(nullptr);
+                const pid_t saver = ::fork();
+                ASSERT_GE(saver, 0);
+                if (saver == 0) {
+                    ::alarm(120);
+                    ::close(report[0]);
+                    if (w.way == Way::FromTheTemporary && !becomeUser(Owner, Private))
+                        _exit(10);
+                    vb::prepareProcess();
+                    QString told;
+                    const bool ok = save(k.kind, target, told);
+                    const QByteArray what = (ok ? "1" : "0") + told.toUtf8();
+                    _exit(::write(report[1], what.constData(), size_t(what.size())) == what.size() ? 0 : 11);
+                }
+                ::close(report[1]);
+                // Until the save is seen waiting for the lock, or has ended.
+                int status = 0;
+                bool ended = false, waited = false;
+                for (const auto give = Clock::now() + std::chrono::seconds(60); !ended && Clock::now() < give;) {
+                    ended = ::waitpid(saver, &status, WNOHANG) == saver;
+                    waited = !ended && someoneWaitsToLock(st);
+                    if (waited)
+                        break;
+                    ::usleep(1000);
+                }
+                if (r.then == Then::LetGo)
+                    holder.letGo();
+                else if (r.then == Then::EndRequest)
+                    ::kill(saver, r.signal);
+                const Clock::time_point from = Clock::now();
+                while (!ended && Clock::now() < from + wait + slack) {
+                    ended = ::waitpid(saver, &status, WNOHANG) == saver;
+                    if (!ended)
+                        ::usleep(1000);
+                }
+                const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - from);
+                if (!ended) {
+                    holder.letGo();
+                    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+                }
+                QByteArray what;
+                char buffer[4096];
+                for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+                    what.append(buffer, n);
+                ::close(report[0]);
+                holder.letGo();
+
+                EXPECT_TRUE(waited) << row << ": the save was never seen waiting for the lock";
+                const QString told = QString::fromUtf8(what.mid(1));
+                const QByteArray now = contents(target);
+                switch (r.then) {
+                case Then::HeldThroughout:
+                    EXPECT_TRUE(ended) << row << ": still waiting " << took.count() << " ms after it was seen waiting";
+                    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << row;
+                    EXPECT_TRUE(what.startsWith('0')) << row << ": saved";
+                    EXPECT_TRUE(told.contains(QStringLiteral("The file is in use by another program, so it was not "
+                                                             "saved. Try again once that program is done with it.")))
+                        << row << ": " << told.toStdString();
+                    EXPECT_TRUE(now == old) << row << ": " << now.size() << " bytes";
+                    break;
+                case Then::LetGo:
+                    EXPECT_TRUE(what.startsWith('1')) << row << ": " << told.toStdString();
+                    EXPECT_TRUE(isNew(k.kind, now)) << row << ": " << now.size() << " bytes";
+                    break;
+                case Then::EndRequest:
+                    // At once, not when the wait for the lock runs out.
+                    EXPECT_TRUE(ended && took < wait / 2)
+                        << row << ": ended " << took.count() << " ms after the request";
+                    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == r.signal)
+                        << row << ": the program did not end by the request";
+                    EXPECT_TRUE(now == old) << row << ": " << now.size() << " bytes";
+                    break;
+                }
+                EXPECT_EQ(inodeOf(target), st.st_ino) << row << ": not written in place";
+                EXPECT_EQ(entries(shared), left) << row;
+                ASSERT_TRUE(QDir(shared).removeRecursively());
+            }
+        }
+    }
+    if (!skipped.empty())
+        GTEST_SKIP() << skipped;
+}
+
+// A lock the file system refuses for another reason than having none is told
+// as itself, with the file as it was; where it takes no lock (ENOLCK, EINVAL),
+// the file is saved without one.
+TEST_F(InPlace, AFailedLockIsToldUnlessTheFileSystemTakesNone) {
+    if (!SyscallFilter::available())
+        GTEST_SKIP() << "no system call filter for this processor architecture";
+    const QByteArray old(3000, 'o');
+    const struct {
+        int error;
+        bool saved;
+    } rows[] = {{EIO, false}, {ENOMEM, false}, {ENOLCK, true}, {EINVAL, true}};
+    for (const auto& k : Kinds) {
+        for (const auto& r : rows) {
+            const std::string row = std::string(k.label) + ", flock failing with " + std::strerror(r.error);
+            const QString shared = folder(QStringLiteral("unlocked"));
+            const QString target = shared + QStringLiteral("/r") + QLatin1String(k.extension);
+            writeRaw(target, old);
+            ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                             QFile::encodeName(shared + QStringLiteral("/second")).constData()),
+                      0);
+            const int code = runInChild([&] {
+                vb::prepareProcess();
+                if (!SyscallFilter().fail(__NR_flock, r.error).install())
+                    return 10;
+                QString told;
+                const bool ok = save(k.kind, target, told);
+                if (r.saved)
+                    return ok && told.isEmpty() ? 0 : 1;
+                return !ok && told.contains(vb::systemError(r.error)) ? 0 : 2;
+            });
+            EXPECT_EQ(code, 0) << row << (r.saved ? " (1: not saved)" : " (2: saved, or not told the reason)");
+            const QByteArray now = contents(target);
+            if (r.saved)
+                EXPECT_TRUE(isNew(k.kind, now)) << row << ": " << now.size() << " bytes";
+            else
+                EXPECT_TRUE(now == old) << row << ": " << now.size() << " bytes";
+            EXPECT_EQ(entries(shared), QFileInfo(target).fileName().toStdString() + " second") << row;
+            ASSERT_TRUE(QDir(shared).removeRecursively());
+        }
     }
 }

@@ -591,41 +591,53 @@ TEST_F(WritePaths, ATemporarySwappedForALinkIsToldAndNeverFollowed) {
 // A request to end the program (a logout, Ctrl+C) that comes while the content
 // is written into the temporary waits until the temporary is gone or whole
 // under the name: the program then ends by it, and no hidden temporary is left
-// beside the file, which is the old one or the new one whole.
+// beside the file, which is the old one or the new one whole. So too where the
+// write fails (a full disk) and the save is given up without a commit.
 TEST_F(WritePaths, ARequestToEndTheProgramWhileTheTemporaryIsWrittenLeavesNoTemporary) {
     for (const auto& k : Kinds) {
         for (const bool old : {true, false}) {
-            for (const int signal : {SIGTERM, SIGHUP}) {
-                const std::string row =
-                    std::string(k.label) + (old ? " over a file, " : " as a new file, ") + strsignal(signal);
-                const QString shared = folder(QStringLiteral("ended"));
-                const QString name = QStringLiteral("r") + QLatin1String(k.extension);
-                const QString target = shared + QLatin1Char('/') + name;
-                if (old)
-                    writeRaw(target, "old");
-                const QString temporary = QLatin1Char('.') + name + QStringLiteral(".save-");
-                bool sent = false;
-                std::string why;
-                const int code = runTraced([&] { return save(k.kind, target) ? 0 : 1; },
-                                           [&](const TracedCall& call) {
-                                               if (!sent && QFileInfo(call.writtenFile()).fileName().startsWith(temporary)) {
-                                                   sent = true;
-                                                   ::kill(call.pid, signal);
-                                               }
-                                           },
-                                           why);
-                if (code == -2)
-                    GTEST_SKIP() << why;
-                EXPECT_TRUE(sent) << row << ": the save never wrote into a temporary";
-                EXPECT_EQ(code, -1) << row << ": the program did not end by the request";
-                const QByteArray now = contents(target);
-                if (old || QFileInfo::exists(target)) {
-                    EXPECT_TRUE(now == "old" || isNew(k.kind, now)) << row << ": " << now.size() << " bytes";
-                    EXPECT_EQ(entries(shared), name.toStdString()) << row;
-                } else {
-                    EXPECT_EQ(entries(shared), "") << row;
+            for (const bool givenUp : {false, true}) {
+                for (const int signal : {SIGTERM, SIGHUP}) {
+                    const std::string row = std::string(k.label) + (old ? " over a file, " : " as a new file, ") +
+                                            (givenUp ? "the write failing and the save given up, " : "") +
+                                            strsignal(signal);
+                    if (givenUp && !callsCanBeFailed()) {
+                        ADD_FAILURE() << row << ": a traced call cannot be made to fail here";
+                        continue;
+                    }
+                    const QString shared = folder(QStringLiteral("ended"));
+                    const QString name = QStringLiteral("r") + QLatin1String(k.extension);
+                    const QString target = shared + QLatin1Char('/') + name;
+                    if (old)
+                        writeRaw(target, "old");
+                    const QString temporary = QLatin1Char('.') + name + QStringLiteral(".save-");
+                    bool sent = false;
+                    std::string why;
+                    const int code = runTraced(
+                        [&] { return save(k.kind, target) ? 0 : 1; },
+                        [&](TracedCall& call) {
+                            if (!sent && QFileInfo(call.writtenFile()).fileName().startsWith(temporary)) {
+                                sent = true;
+                                ::kill(call.pid, signal);
+                                if (givenUp)
+                                    call.failWith = ENOSPC;
+                            }
+                        },
+                        why);
+                    if (code == -2)
+                        GTEST_SKIP() << why;
+                    EXPECT_TRUE(sent) << row << ": the save never wrote into a temporary";
+                    EXPECT_EQ(code, -1) << row << ": the program did not end by the request";
+                    const QByteArray now = contents(target);
+                    if (old || QFileInfo::exists(target)) {
+                        EXPECT_TRUE(now == "old" || (!givenUp && isNew(k.kind, now)))
+                            << row << ": " << now.size() << " bytes";
+                        EXPECT_EQ(entries(shared), name.toStdString()) << row;
+                    } else {
+                        EXPECT_EQ(entries(shared), "") << row;
+                    }
+                    ASSERT_TRUE(QDir(shared).removeRecursively());
                 }
-                ASSERT_TRUE(QDir(shared).removeRecursively());
             }
         }
     }
@@ -635,20 +647,32 @@ TEST_F(WritePaths, ARequestToEndTheProgramWhileTheTemporaryIsWrittenLeavesNoTemp
 // save's open of the name and its check that the name holds the file it opened
 // (where the opened file's place reads "… (deleted)", or later): the save opens
 // the name again and saves over the newer file. Where the name is replaced at
-// every open, the user is told that, not that the file was moved.
+// every open, the user is told that, not that the file was moved. A name gone
+// at the check counts as replaced; a check that fails otherwise (a look at the
+// name refused, a failing disk) is told at once with its reason, the file as it
+// was.
 TEST_F(WritePaths, ANameReplacedWhileItIsOpenedIsOpenedAgain) {
     enum class Moment { PlaceRead, NameChecked, EveryOpen };
     const struct {
         const char* label;
         Moment at;
+        int lookFails;  // the errno the check's look at the name fails with, at the first look (ENOENT) or every one
     } rows[] = {
-        {"replaced before the opened file's place is read", Moment::PlaceRead},
-        {"replaced before the name is checked", Moment::NameChecked},
-        {"replaced at every open", Moment::EveryOpen},
+        {"replaced before the opened file's place is read", Moment::PlaceRead, 0},
+        {"replaced before the name is checked", Moment::NameChecked, 0},
+        {"replaced at every open", Moment::EveryOpen, 0},
+        {"gone when the name is checked", Moment::NameChecked, ENOENT},
+        {"the look at the name refused", Moment::NameChecked, EACCES},
+        {"the look at the name failing with an I/O error", Moment::NameChecked, EIO},
+        {"the look at the name out of memory", Moment::NameChecked, ENOMEM},
     };
     for (const auto& k : Kinds) {
         for (const auto& r : rows) {
             const std::string row = std::string(k.label) + ", " + r.label;
+            if (r.lookFails != 0 && !callsCanBeFailed()) {
+                ADD_FAILURE() << row << ": a traced call cannot be made to fail here";
+                continue;
+            }
             const QString shared = folder(QStringLiteral("raced"));
             const QString name = QStringLiteral("r") + QLatin1String(k.extension);
             const QString target = shared + QLatin1Char('/') + name;
@@ -657,15 +681,18 @@ TEST_F(WritePaths, ANameReplacedWhileItIsOpenedIsOpenedAgain) {
             const QString realFolder = QFileInfo(shared).canonicalFilePath();
             const QString other = shared + QStringLiteral("/.other");
             int replaced = 0;
+            int looks = 0;
             std::string why;
             const int code = runTraced(
                 [&] {
                     QString told;
                     if (save(k.kind, target, told) && told.isEmpty())
                         return 0;
-                    return told.contains(QStringLiteral("replaced by another program")) ? 1 : 2;
+                    if (told.contains(QStringLiteral("replaced by another program")))
+                        return 1;
+                    return r.lookFails != 0 && told.contains(vb::systemError(r.lookFails)) ? 3 : 2;
                 },
-                [&](const TracedCall& call) {
+                [&](TracedCall& call) {
                     if (replaced > 0 && r.at != Moment::EveryOpen)
                         return;
                     bool now = false;
@@ -682,6 +709,11 @@ TEST_F(WritePaths, ANameReplacedWhileItIsOpenedIsOpenedAgain) {
                     }
                     if (!now)
                         return;
+                    if (r.lookFails != 0) {
+                        if (++looks == 1 || r.lookFails != ENOENT)
+                            call.failWith = r.lookFails;
+                        return;
+                    }
                     writeRaw(other, "another save");
                     ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(target).constData()), 0);
                     ++replaced;
@@ -689,12 +721,19 @@ TEST_F(WritePaths, ANameReplacedWhileItIsOpenedIsOpenedAgain) {
                 why);
             if (code == -2)
                 GTEST_SKIP() << why;
-            EXPECT_GT(replaced, 0) << row << ": the name was never replaced";
+            const std::string outcomes = " (0: saved, 1: told it was replaced, 2: told otherwise, 3: told the reason)";
+            if (r.lookFails == 0) {
+                EXPECT_GT(replaced, 0) << row << ": the name was never replaced";
+            }
             if (r.at == Moment::EveryOpen) {
-                EXPECT_EQ(code, 1) << row << " (0: saved, 2: told otherwise)";
+                EXPECT_EQ(code, 1) << row << outcomes;
                 EXPECT_EQ(contents(target), QByteArray("another save")) << row;
+            } else if (r.lookFails != 0 && r.lookFails != ENOENT) {
+                EXPECT_EQ(code, 3) << row << outcomes;
+                EXPECT_EQ(looks, 1) << row << ": not told at the first look";
+                EXPECT_EQ(contents(target), QByteArray("old")) << row;
             } else {
-                EXPECT_EQ(code, 0) << row << " (1: told it was replaced, 2: told otherwise)";
+                EXPECT_EQ(code, 0) << row << outcomes;
                 EXPECT_TRUE(isNew(k.kind, contents(target))) << row;
             }
             EXPECT_EQ(entries(shared), name.toStdString()) << row;

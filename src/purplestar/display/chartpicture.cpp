@@ -69,9 +69,9 @@ QString fitStem(const QString& stem, const QString& tail, const QString& folder)
     return QString();
 }
 
-} // namespace
-
-QString MakeUniqueFileName(QString folder, QString fileName) {
+// The path MakeUniqueFileName() gives, or "" where every copy number is taken;
+// fileName becomes the name it looked for.
+QString uniqueFileName(QString folder, QString& fileName) {
     if (folder.isEmpty())
         folder = vb::services().programFolder();
     if (!folder.endsWith(QLatin1Char('/')))
@@ -94,9 +94,21 @@ QString MakeUniqueFileName(QString folder, QString fileName) {
         if (!FileExists(folder + candidate))
             return folder + candidate;
     }
+    return QString();
+}
+
+void tellTooManyCopies(const QString& fileName) {
     vb::MsgBox(QStringLiteral("There are too many Copies of this file  ") + fileName, vb::MsgIcon::Critical,
                vb::MsgButtons::OK, QStringLiteral(" UNABLE  TO  CREATE  NEW  FILE") + fileName);
-    return QString();
+}
+
+} // namespace
+
+QString MakeUniqueFileName(QString folder, QString fileName) {
+    const QString path = uniqueFileName(folder, fileName);
+    if (path.isEmpty())
+        tellTooManyCopies(fileName);
+    return path;
 }
 
 namespace {
@@ -150,10 +162,12 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
     SplitFolderAndFile(asked, folder, file);
     out.requestedFile = file;
     QString finalPath;
-    // Takes the next free name for the picture; false (after telling the user)
-    // when none is left.
+    // Takes the next free name for the picture; false when none is left, with
+    // the name looked for in lookedFor.
+    QString lookedFor;
     const auto findFreeName = [&] {
-        finalPath = MakeUniqueFileName(folder, file);
+        lookedFor = file;
+        finalPath = uniqueFileName(folder, lookedFor);
         if (finalPath.isEmpty())
             return false;
         QString finalFolder = folder, finalFile = file;
@@ -161,8 +175,10 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
         out.folder = finalFolder;
         return true;
     };
-    if (!findFreeName())
+    if (!findFreeName()) {
+        tellTooManyCopies(lookedFor);
         return out;
+    }
 
     // The picture is saved as every file is, except that it never takes the
     // place of a file: it gets its name only once whole, so a write cut short by
@@ -180,7 +196,7 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
         return out;
     }
     // The save is given up before the user is told: while its temporary
-    // exists, a logout waits.
+    // exists, a logout waits. A commit that found the name taken still has it.
     QImageWriter writer(&jpeg, "jpeg");
     writer.setQuality(100);
     if (!writer.write(fromBmp)) {
@@ -195,8 +211,11 @@ SaveOutcome SaveChartPicture(const QImage& picture, const QString& fileName) {
             tellFailure(why);
             return out;
         }
-        if (!findFreeName())
+        if (!findFreeName()) {
+            jpeg.close();
+            tellTooManyCopies(lookedFor);
             return out;
+        }
         jpeg.setFileName(finalPath);
     }
     out.path = finalPath;
