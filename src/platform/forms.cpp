@@ -37,6 +37,35 @@ std::vector<Entry>& registry() {
 bool g_ending = false;
 bool g_ended = false;
 
+// The keyboard is never left with a hidden window. Under X11, Qt puts off the activation of a
+// window the window system has not mapped yet until it maps it, and asks for it then even where
+// the window was hidden meanwhile: the window manager may still map a window shown and hidden
+// in one go (as a result window's Back shows the main window and hides it again) before it sees
+// it withdrawn. Qt takes its own request for the activation, and keys go to the hidden window,
+// while for the window manager the window it made active stays so and nothing puts it right.
+// The window shown that had the keyboard last gets it back.
+void keepKeyboardOffHiddenWindows() {
+    static QPointer<QObject> installed;
+    if (installed || !qApp)
+        return;
+    installed = new QObject(qApp);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, installed, [](QWindow* now) {
+        static std::vector<QPointer<QWindow>> had;  // the windows that had the keyboard, the last last
+        if (!now)
+            return;
+        had.erase(std::remove_if(had.begin(), had.end(), [now](const QPointer<QWindow>& w) { return !w || w == now; }),
+                  had.end());
+        if (now->isVisible()) {
+            had.push_back(now);
+            return;
+        }
+        const auto shown =
+            std::find_if(had.rbegin(), had.rend(), [](const QPointer<QWindow>& w) { return w->isVisible(); });
+        if (shown != had.rend())
+            (*shown)->requestActivate();
+    });
+}
+
 // The window manager's frame around a window. A window about to be shown has
 // none yet: it takes the frame of a window already on the screen.
 QMargins g_frame;
@@ -282,6 +311,7 @@ QRect placeWindowFrame(QSize frameSize, const QRect& opener, const QRect& availa
 Form::Form(QWidget* parent) : QMainWindow(parent) {
     installAccessibility();
     installHeldKeys();
+    keepKeyboardOffHiddenWindows();
 }
 
 Form::~Form() {

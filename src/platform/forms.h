@@ -7,6 +7,8 @@
 // scroll instead, and it can be made as small as that area; when it opens, is
 // restored or its contents move into the scroll area, they are scrolled to show the
 // control with the keyboard.
+// The keyboard never stays with a hidden window: where the window system activates a window
+// after it was hidden, the shown window that had the keyboard before gets it back.
 
 #include <QMainWindow>
 #include <QPointer>

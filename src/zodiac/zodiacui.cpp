@@ -74,9 +74,10 @@ ResultFoot addResultFoot(QMainWindow* window, QWidget* client, QBoxLayout* colum
         QObject::connect(b, &QPushButton::clicked, client, handler);
         return b;
     };
+    // Made in the order they stand, which Tab follows.
     f.back = button("cmdBack", "&Back", back);
-    f.exit = button("cmdExit", "E&xit", exit);
     f.print = button("cmdPrint", "&Print", print);
+    f.exit = button("cmdExit", "E&xit", exit);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {f.back, f.print, f.exit})

@@ -570,4 +570,75 @@ TEST_F(Accessibility, ReturnAndEnterPressTheFocusedButtonInEveryWindow) {
         EXPECT_TRUE(pressedBy.count(name)) << name << " was not reached";
 }
 
+// The rows of push and tool buttons a window shows: the buttons of one container whose middles
+// lie within one another's height, each row from left to right.
+std::vector<std::vector<QAbstractButton*>> buttonRowsOf(QWidget& window) {
+    std::map<QWidget*, std::vector<QAbstractButton*>> byContainer;
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        if ((qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) && b->window() == &window &&
+            isControl(b) && (b->focusPolicy() & Qt::TabFocus) && b->isVisible() && b->isEnabled())
+            byContainer[b->parentWidget()].push_back(b);
+    std::vector<std::vector<QAbstractButton*>> rows;
+    for (auto& [container, buttons] : byContainer) {
+        std::sort(buttons.begin(), buttons.end(),
+                  [](const QAbstractButton* a, const QAbstractButton* b) { return a->y() < b->y(); });
+        std::vector<QAbstractButton*> row;
+        for (QAbstractButton* b : buttons) {
+            const int middle = b->geometry().center().y();
+            if (!row.empty() && (middle > row.front()->geometry().bottom() ||
+                                 row.front()->geometry().center().y() < b->y())) {
+                rows.push_back(row);
+                row.clear();
+            }
+            row.push_back(b);
+        }
+        rows.push_back(row);
+    }
+    for (auto& row : rows)
+        std::sort(row.begin(), row.end(),
+                  [](const QAbstractButton* a, const QAbstractButton* b) { return a->x() < b->x(); });
+    return rows;
+}
+
+std::string namesOf(const std::vector<QAbstractButton*>& buttons) {
+    std::string out;
+    for (const QAbstractButton* b : buttons)
+        out += (out.empty() ? "" : " ") + b->objectName().toStdString();
+    return out;
+}
+
+// In every window, Tab from the first button of a row of buttons reaches the others in the
+// order the row shows them, from left to right (other controls may come between).
+TEST_F(Accessibility, TabVisitsTheButtonsOfEachRowFromLeftToRight) {
+    std::set<std::string> rows;  // "window: buttons", left to right
+    forEveryWindow([&](QWidget& window) {
+        for (const std::vector<QAbstractButton*>& row : buttonRowsOf(window)) {
+            if (row.size() < 2)
+                continue;
+            const std::string shown = namesOf(row);
+            rows.insert(window.objectName().toStdString() + ": " + shown);
+            row.front()->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(window.focusWidget(), row.front()) << shown;
+            std::vector<QAbstractButton*> reached = {row.front()};
+            for (int press = 0; press < 200 && reached.size() < row.size(); ++press) {
+                QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+                QWidget* now = window.focusWidget();
+                if (now == row.front())
+                    break;  // round the whole window
+                const auto at = std::find(row.begin(), row.end(), now);
+                if (at != row.end() && std::find(reached.begin(), reached.end(), now) == reached.end())
+                    reached.push_back(*at);
+            }
+            EXPECT_EQ(namesOf(reached), shown) << window.objectName().toStdString();
+        }
+    });
+    for (const char* row : {"frmChineseSignDisplay: cmdBack cmdPrint cmdExit",
+                            "frmStarSignDisplay: cmdBack cmdPrint cmdExit",
+                            "frmChineseZodiacAndStarSignsMain: cmdProceed cmdOpen"})
+        EXPECT_TRUE(rows.count(row)) << row << " was not seen";
+    std::cout << rows.size() << " rows of buttons\n";
+    for (const std::string& row : rows)
+        std::cout << "  " << row << "\n";
+}
+
 } // namespace

@@ -307,6 +307,41 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs) {
     return QTest::qWaitFor(done, timeoutMs);
 }
 
+bool waitAlone(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+bool windowManagerCaughtUpAlone(int timeoutMs) {
+    int screen = 0;
+    xcb_connection_t* c = display(screen);
+    if (!c)
+        return false;
+    const char* name = "_NET_NUMBER_OF_DESKTOPS";
+    const ReplyPtr<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &free);
+    if (!atom)
+        return false;
+    // The window manager answers a change of the number of desktops after what came before it.
+    const int desktops = numberOfDesktops() == 1 ? 2 : 1;
+    xcb_client_message_event_t change = {};
+    change.response_type = XCB_CLIENT_MESSAGE;
+    change.format = 32;
+    change.window = rootWindow(c, screen);
+    change.type = atom->atom;
+    change.data.data32[0] = uint32_t(desktops);
+    xcb_send_event(c, 0, change.window, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&change));
+    xcb_flush(c);
+    return waitAlone([desktops] { return numberOfDesktops() == desktops; }, timeoutMs);
+}
+
 bool settled(QWidget& w) {
     // Still for a few looks is not enough on a busy machine: the window manager may not
     // have done the program's last request yet, or the program not handled its reports,

@@ -75,6 +75,14 @@ std::optional<Frame> frameOf(unsigned long window);
 // Processes events until done() holds or timeoutMs passes; returns done().
 bool waitFor(const std::function<bool()>& done, int timeoutMs = PatienceMs);
 
+// Waits until done() holds or timeoutMs passes, handling none of this program's events
+// meanwhile, as a program that a busy machine keeps waiting; returns done().
+bool waitAlone(const std::function<bool()>& done, int timeoutMs = PatienceMs);
+
+// Returns once the window manager has handled what reached it before, this program handling
+// none of its own events meanwhile; false where it does not answer within timeoutMs.
+bool windowManagerCaughtUpAlone(int timeoutMs = PatienceMs);
+
 // Waits until the window manager has framed the window and left it in place: where the
 // program last put it, as the X server has it and as the program has heard.
 bool settled(QWidget& w);
