@@ -50,7 +50,7 @@ QMargins g_frame;
 // platform still has the maximized frame then). Nor while the window system reports a size
 // of ours late: the platform measures a frame as the frame's present size less the
 // window's, and an older size gives a frame hundreds of pixels deep.
-QMargins knownFrameMargins(const QWidget* w) {
+QMargins Form::knownFrameMargins(const QWidget* w) {
     const QWindow* h = w->windowHandle();
     const QMargins m = h && w->isVisible() ? h->frameMargins() : QMargins();
     // Until the window manager has put the window in its frame, the platform may
@@ -65,9 +65,8 @@ QMargins knownFrameMargins(const QWidget* w) {
     return m;
 }
 
-namespace {
-
-QMargins frameMarginsOf(const QWidget* w) {
+// The frame around a window, the frame of another window of its type while its own is not known.
+QMargins Form::frameMarginsOf(const QWidget* w) {
     QMargins m = knownFrameMargins(w);
     if (!m.isNull())
         return m;
@@ -83,10 +82,7 @@ QMargins frameMarginsOf(const QWidget* w) {
     return g_frame;
 }
 
-// A window's rectangle with its frame, the frame estimated while not known yet.
-QRect outerRect(const QWidget* w) {
-    return w->geometry().marginsAdded(frameMarginsOf(w));
-}
+namespace {
 
 // The window a newly shown window opened from: its owner, else the active window.
 QWidget* openerOf(const QWidget* w) {
@@ -208,12 +204,14 @@ private:
     int selectionLength_ = 0;
 };
 
+} // namespace
+
 // The scroll area a window's contents move into. Once the window has opened, been restored
 // or had its contents moved in, it keeps the control with the keyboard in its view: then,
 // as the view changes size (the window placed, framed, restored), and when the keyboard
 // comes back to the window with its activation; until the user scrolls the view or moves
 // the keyboard within the window (Tab keeps the control in view by itself).
-class ContentsArea : public QScrollArea {
+class Form::ContentsArea : public QScrollArea {
 public:
     explicit ContentsArea(QWidget* parent) : QScrollArea(parent) {
         for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
@@ -260,8 +258,6 @@ private:
 
     bool keep_ = false;
 };
-
-} // namespace
 
 QRect placeWindowFrame(QSize frameSize, const QRect& opener, const QRect& available) {
     QRect r(QPoint(), frameSize);
@@ -538,7 +534,7 @@ bool Form::event(QEvent* event) {
 
 void Form::keepFocusInView() {
     if (scroller_)
-        static_cast<ContentsArea*>(scroller_)->keepFocusInView();
+        scroller_->keepFocusInView();
 }
 
 bool Form::reportedLate() const {
@@ -548,7 +544,9 @@ bool Form::reportedLate() const {
 
 void Form::placeOnScreen() {
     QWidget* opener = openerOf(this);
-    placeOnScreen(opener ? outerRect(opener) : QRect(), opener ? opener->screen() : nullptr);
+    // Its rectangle with its frame, the frame estimated while not known yet.
+    placeOnScreen(opener ? opener->geometry().marginsAdded(frameMarginsOf(opener)) : QRect(),
+                  opener ? opener->screen() : nullptr);
 }
 
 void Form::placeOnScreen(const QRect& centreOn, const QScreen* s) {

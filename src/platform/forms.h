@@ -16,7 +16,6 @@
 
 class QAbstractButton;
 class QScreen;
-class QScrollArea;
 
 namespace vb {
 
@@ -91,7 +90,10 @@ private:
     // for before the last. The frame the platform measures from that size and the frame's
     // present one is no frame, and the window is not where it is going.
     bool reportedLate() const;
-    friend QMargins knownFrameMargins(const QWidget* w);
+    // The frame the window manager has put around a shown window w, where it is known; and
+    // w's frame, estimated from another window's while its own is not known.
+    static QMargins knownFrameMargins(const QWidget* w);
+    static QMargins frameMarginsOf(const QWidget* w);
     bool placeOnRestore_ = false; // first shown maximized, never placed
     bool settling_ = false;       // just shown: a growth keeps it centred
     bool placing_ = false;        // placeOnScreen is moving or resizing it
@@ -101,7 +103,8 @@ private:
     // Once the contents scroll: the scroll area holding the central widget, the
     // central widget's minimum size that holds its controls, and what the window
     // adds around it (menu bar, margins).
-    QScrollArea* scroller_ = nullptr;  // a ContentsArea (forms.cpp)
+    class ContentsArea;
+    ContentsArea* scroller_ = nullptr;
     QSize heldContents_;
     QSize chrome_;
 };
