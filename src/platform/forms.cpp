@@ -99,6 +99,16 @@ QEvent::Type settledEvent() {
 
 void holdWidget(QWidget* w);
 
+// Forgets what a layout and the layouts inside it have measured. A control given a minimum
+// makes the top layout of its parent widget measure again, not the layouts inside that one,
+// which would go on giving the minimum they measured before.
+void forgetMeasures(QLayout* l) {
+    l->invalidate();
+    for (int i = 0; i < l->count(); ++i)
+        if (QLayout* inner = l->itemAt(i)->layout())
+            forgetMeasures(inner);
+}
+
 void holdItem(QLayoutItem* item) {
     if (QLayout* l = item->layout()) {
         for (int i = 0; i < l->count(); ++i)
@@ -133,10 +143,10 @@ void holdWidget(QWidget* w) {
         l->setGeometry(w->contentsRect());
         for (int i = 0; i < l->count(); ++i)
             holdItem(l->itemAt(i));
+        forgetMeasures(l);
         // A minimum of its own would stand for the layout's: it holds them too.
         const QSize own = w->minimumSize();
         if (own.width() > 0 || own.height() > 0) {
-            l->invalidate();
             w->setMinimumSize(own.expandedTo(l->totalMinimumSize()).boundedTo(
                 QSize(own.width() > 0 ? QWIDGETSIZE_MAX : 0, own.height() > 0 ? QWIDGETSIZE_MAX : 0)));
         }

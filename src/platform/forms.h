@@ -4,9 +4,10 @@
 // A window's first showing places it wholly on the screen; from then on it can
 // not be made smaller than the size that holds its controls at their design size.
 // Where that size is larger than the screen's free area, the window's contents
-// scroll instead, and it can be made as small as that area; when it opens, is
-// restored or its contents move into the scroll area, they are scrolled to show the
-// control with the keyboard.
+// scroll instead, and it can be made as small as that area, though no smaller than
+// holds them whole in a direction in which the area has room for them; when it
+// opens, is restored or its contents move into the scroll area, they are scrolled to
+// show the control with the keyboard.
 
 #include <QMainWindow>
 #include <QPointer>
