@@ -7,7 +7,8 @@
 // scroll instead, and it can be made as small as that area, though no smaller than
 // holds them whole in a direction in which the area has room for them; when it
 // opens, is restored or its contents move into the scroll area, they are scrolled to
-// show the control with the keyboard.
+// show the control with the keyboard. Wherever the keys move the keyboard in a window,
+// the view of each scroll area it lies in follows it.
 
 #include <QMainWindow>
 #include <QPointer>
