@@ -215,6 +215,18 @@ TEST_F(FocusInView, TheControlWithTheKeyboardShowsInEveryWindowThatScrolls) {
              w.showNormal();
              return reached(w, Qt::WindowNoState) && activate(&w);
          }},
+        {"scrolled to the top, hidden and shown again",
+         [](QWidget& w) {
+             scrollToTheTop(w);
+             w.hide();
+             // Shown again once the window manager has let go of it (mapped before, the window
+             // would be lost to it) and this program has seen the keyboard leave it.
+             const unsigned long id = static_cast<unsigned long>(w.winId());
+             if (!waitFor([&] { return !managed(id) && QGuiApplication::focusWindow() != w.windowHandle(); }))
+                 return false;
+             static_cast<vb::Form&>(w).Show();
+             return waitFor([&] { return managed(id); }) && reached(w, Qt::WindowNoState) && activate(&w);
+         }},
     };
     std::vector<std::string> scrolling;
     forEveryWindow([&](QWidget& window) {
