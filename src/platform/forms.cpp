@@ -620,13 +620,18 @@ bool Form::event(QEvent* event) {
             // The frame is known now: when it is larger than the one the window
             // was placed with, pull the window back wholly onto the screen. Judged
             // where the window is going: a geometry asked for and not reported yet.
+            // When it is smaller than the one its contents were fitted into a scroll
+            // area with, fit them into the room the window has.
             checkFrame_ = false;
             asked_.clear();
             g_frame = m;
             const QScreen* s = screen();
             const QRect frame = (requested_.isValid() ? requested_ : geometry()).marginsAdded(m);
             requested_ = QRect();
-            if (s && !s->availableGeometry().contains(frame))
+            const bool roomier =
+                scroller_ && (m.left() + m.right() < fittedFrame_.left() + fittedFrame_.right() ||
+                              m.top() + m.bottom() < fittedFrame_.top() + fittedFrame_.bottom());
+            if (s && (!s->availableGeometry().contains(frame) || roomier))
                 placeOnScreen(frame);
         }
     }
@@ -659,6 +664,7 @@ void Form::placeOnScreen(const QRect& centreOn, const QScreen* s) {
         return;
     const QRect available = s->availableGeometry();
     const QMargins m = frameMarginsOf(this);
+    fittedFrame_ = m;
     placing_ = true;
     // Not larger than the area with the frame, nor smaller than the window allows.
     const QSize room(available.width() - m.left() - m.right(), available.height() - m.top() - m.bottom());

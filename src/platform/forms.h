@@ -109,6 +109,7 @@ private:
     ContentsArea* scroller_ = nullptr;
     QSize heldContents_;
     QSize chrome_;
+    QMargins fittedFrame_;  // the frame the window was last fitted with, known or estimated
 };
 
 // Where a window whose outer (frame) size is frameSize goes: centred over opener
