@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWindow>
@@ -79,7 +81,7 @@ QMargins g_frame;
 // platform still has the maximized frame then). Nor while the window system reports a size
 // of ours late: the platform measures a frame as the frame's present size less the
 // window's, and an older size gives a frame hundreds of pixels deep.
-QMargins knownFrameMargins(const QWidget* w) {
+QMargins Form::knownFrameMargins(const QWidget* w) {
     const QWindow* h = w->windowHandle();
     const QMargins m = h && w->isVisible() ? h->frameMargins() : QMargins();
     // Until the window manager has put the window in its frame, the platform may
@@ -94,9 +96,8 @@ QMargins knownFrameMargins(const QWidget* w) {
     return m;
 }
 
-namespace {
-
-QMargins frameMarginsOf(const QWidget* w) {
+// The frame around a window, the frame of another window of its type while its own is not known.
+QMargins Form::frameMarginsOf(const QWidget* w) {
     QMargins m = knownFrameMargins(w);
     if (!m.isNull())
         return m;
@@ -112,10 +113,7 @@ QMargins frameMarginsOf(const QWidget* w) {
     return g_frame;
 }
 
-// A window's rectangle with its frame, the frame estimated while not known yet.
-QRect outerRect(const QWidget* w) {
-    return w->geometry().marginsAdded(frameMarginsOf(w));
-}
+namespace {
 
 // The window a newly shown window opened from: its owner, else the active window.
 QWidget* openerOf(const QWidget* w) {
@@ -131,6 +129,16 @@ QEvent::Type settledEvent() {
 }
 
 void holdWidget(QWidget* w);
+
+// Forgets what a layout and the layouts inside it have measured. A control given a minimum
+// makes the top layout of its parent widget measure again, not the layouts inside that one,
+// which would go on giving the minimum they measured before.
+void forgetMeasures(QLayout* l) {
+    l->invalidate();
+    for (int i = 0; i < l->count(); ++i)
+        if (QLayout* inner = l->itemAt(i)->layout())
+            forgetMeasures(inner);
+}
 
 void holdItem(QLayoutItem* item) {
     if (QLayout* l = item->layout()) {
@@ -166,10 +174,10 @@ void holdWidget(QWidget* w) {
         l->setGeometry(w->contentsRect());
         for (int i = 0; i < l->count(); ++i)
             holdItem(l->itemAt(i));
+        forgetMeasures(l);
         // A minimum of its own would stand for the layout's: it holds them too.
         const QSize own = w->minimumSize();
         if (own.width() > 0 || own.height() > 0) {
-            l->invalidate();
             w->setMinimumSize(own.expandedTo(l->totalMinimumSize()).boundedTo(
                 QSize(own.width() > 0 ? QWIDGETSIZE_MAX : 0, own.height() > 0 ? QWIDGETSIZE_MAX : 0)));
         }
@@ -237,12 +245,106 @@ private:
     int selectionLength_ = 0;
 };
 
+// The part of control the keyboard is on, in control's coordinates: a tab bar's current tab,
+// else the whole control.
+QRect keyboardSpot(const QWidget& control) {
+    if (const auto* bar = qobject_cast<const QTabBar*>(&control); bar && bar->currentIndex() >= 0)
+        return bar->tabRect(bar->currentIndex());
+    return control.rect();
+}
+
+// How a view is scrolled to show a control: from its start, the same whatever sizes the view had
+// on the way (a window opened or restored); or the least from where the view is (the keyboard
+// moved, the user may have scrolled).
+enum class Scroll { FromTheStart, Least };
+
+// Scrolls bar to show the part from `from` of the given length, whole, or its start where it is
+// longer than the view.
+void bring(QScrollBar* bar, int from, int length, int view, Scroll how) {
+    int value = bar->value();
+    if (how == Scroll::FromTheStart)
+        value = length > view ? from : std::max(0, from + length - view);
+    else if (length > view ? from < value || from >= value + view : from < value)
+        value = from;
+    else if (length <= view && from + length > value + view)
+        value = from + length - view;
+    bar->setValue(value);
+}
+
+// Scrolls each scroll area control lies in within its window, the innermost first and up to
+// last (null: all), to show the part of control the keyboard is on: in each, as much of it as
+// the areas inside show. (Not ensureWidgetVisible, which brings only a text box's cursor into
+// the view, centres a control wider than the view, and leaves margins.)
+void showInViews(QWidget& control, Scroll how, const QScrollArea* last = nullptr) {
+    const QWidget* in = &control;
+    QRect spot = keyboardSpot(control);
+    for (QWidget* p = control.parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(p);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(&control))
+            continue;
+        const QRect at(in->mapTo(area->widget(), spot.topLeft()), spot.size());
+        bring(area->horizontalScrollBar(), at.left(), at.width(), area->viewport()->width(), how);
+        bring(area->verticalScrollBar(), at.top(), at.height(), area->viewport()->height(), how);
+        const QRect shown =
+            QRect(area->widget()->mapTo(area->viewport(), at.topLeft()), at.size()) & area->viewport()->rect();
+        if (area == last || shown.isEmpty())
+            return;
+        in = area->viewport();
+        spot = shown;
+    }
+}
+
+// Keeps what the keyboard is on in the views of our windows when it moves: by Tab, Shift+Tab,
+// a mnemonic or the arrow keys on a tab bar, or by the window's own code (to a box to fill in).
+// Not by a click, where scrolling would move the control from under the pointer; nor as the
+// keyboard comes back with the window's activation, the view as the user left it.
+class FollowKeyboard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if ((t != QEvent::FocusIn && t != QEvent::KeyPress) || !watched->isWidgetType() ||
+            !qobject_cast<const Form*>(static_cast<QWidget*>(watched)->window()))
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (t == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason)
+                showInViews(*w, Scroll::Least);
+        } else if (auto* bar = qobject_cast<QTabBar*>(w); bar && t == QEvent::KeyPress && bar->hasFocus()) {
+            // Once the key is handled, where it moved the tab bar to another tab.
+            const int current = bar->currentIndex();
+            QMetaObject::invokeMethod(
+                bar,
+                [bar, current] {
+                    if (bar->hasFocus() && bar->currentIndex() != current)
+                        showInViews(*bar, Scroll::Least);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+void installFollowKeyboard() {
+    static QPointer<FollowKeyboard> installed;
+    if (installed || !qApp)
+        return;
+    installed = new FollowKeyboard(qApp);
+    qApp->installEventFilter(installed);
+}
+
+} // namespace
+
 // The scroll area a window's contents move into. Once the window has opened, been restored
 // or had its contents moved in, it keeps the control with the keyboard in its view: then,
 // as the view changes size (the window placed, framed, restored), and when the keyboard
 // comes back to the window with its activation; until the user scrolls the view or moves
-// the keyboard within the window (Tab keeps the control in view by itself).
-class ContentsArea : public QScrollArea {
+// the keyboard within the window (the view then follows the keyboard: FollowKeyboard).
+class Form::ContentsArea : public QScrollArea {
 public:
     explicit ContentsArea(QWidget* parent) : QScrollArea(parent) {
         for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
@@ -270,27 +372,21 @@ protected:
         return handled;
     }
 
+    // Tab only moves the keyboard, which the view has followed then (FollowKeyboard): not
+    // QScrollArea's ensureWidgetVisible after it, which would scroll again by its own measure.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
 private:
-    // The whole control, or its top left corner where it is larger than the view, scrolled
-    // the least from the top left: the same whatever sizes the view had on the way. (Not
-    // ensureWidgetVisible, which brings only a text box's cursor into the view, centres a
-    // control wider than the view, and scrolls from wherever the view was.)
+    // The whole control (a tab bar's current tab), or its top left corner where it is larger
+    // than the view, here and in the scroll areas inside, scrolled the least from the top left.
     void reveal() {
         QWidget* focus = window()->focusWidget();
-        if (!keep_ || !focus || !widget() || !widget()->isAncestorOf(focus))
-            return;
-        const QRect at(focus->mapTo(widget(), QPoint(0, 0)), focus->size());
-        const auto bring = [](QScrollBar* bar, int from, int length, int view) {
-            bar->setValue(length > view ? from : std::max(0, from + length - view));
-        };
-        bring(horizontalScrollBar(), at.left(), at.width(), viewport()->width());
-        bring(verticalScrollBar(), at.top(), at.height(), viewport()->height());
+        if (keep_ && focus && widget() && widget()->isAncestorOf(focus))
+            showInViews(*focus, Scroll::FromTheStart, this);
     }
 
     bool keep_ = false;
 };
-
-} // namespace
 
 QRect placeWindowFrame(QSize frameSize, const QRect& opener, const QRect& available) {
     QRect r(QPoint(), frameSize);
@@ -312,6 +408,7 @@ Form::Form(QWidget* parent) : QMainWindow(parent) {
     installAccessibility();
     installHeldKeys();
     keepKeyboardOffHiddenWindows();
+    installFollowKeyboard();
 }
 
 Form::~Form() {
@@ -553,13 +650,18 @@ bool Form::event(QEvent* event) {
             // The frame is known now: when it is larger than the one the window
             // was placed with, pull the window back wholly onto the screen. Judged
             // where the window is going: a geometry asked for and not reported yet.
+            // When it is smaller than the one its contents were fitted into a scroll
+            // area with, fit them into the room the window has.
             checkFrame_ = false;
             asked_.clear();
             g_frame = m;
             const QScreen* s = screen();
             const QRect frame = (requested_.isValid() ? requested_ : geometry()).marginsAdded(m);
             requested_ = QRect();
-            if (s && !s->availableGeometry().contains(frame))
+            const bool roomier =
+                scroller_ && (m.left() + m.right() < fittedFrame_.left() + fittedFrame_.right() ||
+                              m.top() + m.bottom() < fittedFrame_.top() + fittedFrame_.bottom());
+            if (s && (!s->availableGeometry().contains(frame) || roomier))
                 placeOnScreen(frame);
         }
     }
@@ -568,7 +670,7 @@ bool Form::event(QEvent* event) {
 
 void Form::keepFocusInView() {
     if (scroller_)
-        static_cast<ContentsArea*>(scroller_)->keepFocusInView();
+        scroller_->keepFocusInView();
 }
 
 bool Form::reportedLate() const {
@@ -578,7 +680,9 @@ bool Form::reportedLate() const {
 
 void Form::placeOnScreen() {
     QWidget* opener = openerOf(this);
-    placeOnScreen(opener ? outerRect(opener) : QRect(), opener ? opener->screen() : nullptr);
+    // Its rectangle with its frame, the frame estimated while not known yet.
+    placeOnScreen(opener ? opener->geometry().marginsAdded(frameMarginsOf(opener)) : QRect(),
+                  opener ? opener->screen() : nullptr);
 }
 
 void Form::placeOnScreen(const QRect& centreOn, const QScreen* s) {
@@ -590,6 +694,7 @@ void Form::placeOnScreen(const QRect& centreOn, const QScreen* s) {
         return;
     const QRect available = s->availableGeometry();
     const QMargins m = frameMarginsOf(this);
+    fittedFrame_ = m;
     placing_ = true;
     // Not larger than the area with the frame, nor smaller than the window allows.
     const QSize room(available.width() - m.left() - m.right(), available.height() - m.top() - m.bottom());

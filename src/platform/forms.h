@@ -4,9 +4,11 @@
 // A window's first showing places it wholly on the screen; from then on it can
 // not be made smaller than the size that holds its controls at their design size.
 // Where that size is larger than the screen's free area, the window's contents
-// scroll instead, and it can be made as small as that area; when it opens, is
-// restored or its contents move into the scroll area, they are scrolled to show the
-// control with the keyboard.
+// scroll instead, and it can be made as small as that area, though no smaller than
+// holds them whole in a direction in which the area has room for them; when it
+// opens, is restored or its contents move into the scroll area, they are scrolled to
+// show the control with the keyboard. Wherever the keys move the keyboard in a window,
+// the view of each scroll area it lies in follows it.
 // The keyboard never stays with a hidden window: where the window system activates a window
 // after it was hidden, the shown window that had the keyboard before gets it back.
 
@@ -18,7 +20,6 @@
 
 class QAbstractButton;
 class QScreen;
-class QScrollArea;
 
 namespace vb {
 
@@ -93,7 +94,10 @@ private:
     // for before the last. The frame the platform measures from that size and the frame's
     // present one is no frame, and the window is not where it is going.
     bool reportedLate() const;
-    friend QMargins knownFrameMargins(const QWidget* w);
+    // The frame the window manager has put around a shown window w, where it is known; and
+    // w's frame, estimated from another window's while its own is not known.
+    static QMargins knownFrameMargins(const QWidget* w);
+    static QMargins frameMarginsOf(const QWidget* w);
     bool placeOnRestore_ = false; // first shown maximized, never placed
     bool settling_ = false;       // just shown: a growth keeps it centred
     bool placing_ = false;        // placeOnScreen is moving or resizing it
@@ -103,9 +107,11 @@ private:
     // Once the contents scroll: the scroll area holding the central widget, the
     // central widget's minimum size that holds its controls, and what the window
     // adds around it (menu bar, margins).
-    QScrollArea* scroller_ = nullptr;  // a ContentsArea (forms.cpp)
+    class ContentsArea;
+    ContentsArea* scroller_ = nullptr;
     QSize heldContents_;
     QSize chrome_;
+    QMargins fittedFrame_;  // the frame the window was last fitted with, known or estimated
 };
 
 // Where a window whose outer (frame) size is frameSize goes: centred over opener
