@@ -32,8 +32,36 @@
 
 namespace {
 
+// The ways an old file is written in place: it has a second link, so it cannot be
+// replaced; or it is Owner's set-group-ID file of a group Owner is not in, so the
+// temporary, made first, cannot keep the bit and the content goes in place from it.
+enum class Way { SecondLink, FromTheTemporary, NewFileUnderItsName };
+
+constexpr struct {
+    Way way;
+    const char* label;
+} OldFileWays[] = {
+    {Way::SecondLink, "a file with a second link"},
+    {Way::FromTheTemporary, "a set-group-ID file of another group, from the temporary"},
+};
+
 class InPlace : public WritePaths {
 protected:
+    // Writes old to target, in the folder shared, and makes it a file the save writes
+    // in place the way given (a second link is named "second").
+    void makeWrittenInPlace(Way way, const QString& shared, const QString& target, const QByteArray& old) {
+        writeRaw(target, old);
+        if (way == Way::SecondLink) {
+            ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                             QFile::encodeName(shared + QStringLiteral("/second")).constData()),
+                      0);
+        } else if (way == Way::FromTheTemporary) {
+            setOwner(shared, 0, Project);
+            setMode(shared, 02777);
+            setOwner(target, Owner, Project);
+            setMode(target, 02666);
+        }
+    }
     // A folder Owner may not add to, holding Owner's file r<extension> with old
     // bytes and mode.
     QString closedFolderWith(const QString& closed, const char* extension, const QByteArray& old, mode_t mode) {
@@ -248,19 +276,8 @@ TEST_F(InPlace, AFileSystemFilledMeanwhileNeverCutsTheFile) {
 // the same as the old file), the temporary is gone by then too.
 TEST_F(InPlace, ARequestToEndTheProgramWaitsUntilTheFileIsWhole) {
     const QByteArray old(300000, 'o');  // longer than any new content
-    enum class Way { SecondLink, FromTheTemporary };
-    const struct {
-        Way way;
-        const char* label;
-    } ways[] = {
-        // The file cannot be replaced, so it is written in place.
-        {Way::SecondLink, "a file with a second link"},
-        // Owner's file of a group Owner is not in keeps its set-group-ID bit
-        // only where written in place: the temporary, made first, cannot get it.
-        {Way::FromTheTemporary, "a set-group-ID file of another group, from the temporary"},
-    };
     std::string skipped;
-    for (const auto& w : ways) {
+    for (const auto& w : OldFileWays) {
         if (w.way == Way::FromTheTemporary && ::geteuid() != 0) {
             skipped = std::string(w.label) + ": needs root to run the save as another user";
             continue;
@@ -271,15 +288,7 @@ TEST_F(InPlace, ARequestToEndTheProgramWaitsUntilTheFileIsWhole) {
                 const QString shared = folder(QStringLiteral("ended"));
                 const QString target = shared + QStringLiteral("/r") + QLatin1String(k.extension);
                 const QString second = shared + QStringLiteral("/second");
-                writeRaw(target, old);
-                if (w.way == Way::SecondLink) {
-                    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(second).constData()), 0);
-                } else {
-                    setOwner(shared, 0, Project);
-                    setMode(shared, 02777);
-                    setOwner(target, Owner, Project);
-                    setMode(target, 02666);
-                }
+                ASSERT_NO_FATAL_FAILURE(makeWrittenInPlace(w.way, shared, target, old));
                 const ino_t inode = inodeOf(target);
                 const QString real = QFileInfo(target).canonicalFilePath();
                 bool sent = false;
@@ -524,15 +533,12 @@ TEST_F(InPlace, AKillBeforeTheFirstWriteLeavesTheOldFile) {
     fillReport(100);  // each kind's content far over the old file's 300 bytes and the limit
     const QByteArray old(300, 'o');
     constexpr rlim_t Limit = 1024;
-    enum class Way { SecondLink, FromTheTemporary, NewFileUnderItsName };
     const struct {
         Way way;
         const char* label;
         bool overLimit;
     } rows[] = {
         {Way::SecondLink, "a file with a second link", false},
-        // Owner's set-group-ID file of a group Owner is not in: the temporary,
-        // made first, cannot keep the bit, so the content goes in place from it.
         {Way::FromTheTemporary, "a set-group-ID file of another group, from the temporary", false},
         {Way::NewFileUnderItsName, "a new file in an append-only folder without unnamed files", false},
         {Way::SecondLink, "a file with a second link, over the file-size limit", true},
@@ -574,17 +580,8 @@ TEST_F(InPlace, AKillBeforeTheFirstWriteLeavesTheOldFile) {
                 shared = folder(QStringLiteral("grown"));
             }
             const QString target = shared + QStringLiteral("/r") + QLatin1String(k.extension);
-            if (r.way == Way::SecondLink) {
-                writeRaw(target, old);
-                ASSERT_EQ(::link(QFile::encodeName(target).constData(),
-                                 QFile::encodeName(shared + QStringLiteral("/second")).constData()),
-                          0);
-            } else if (r.way == Way::FromTheTemporary) {
-                writeRaw(target, old);
-                setOwner(shared, 0, Project);
-                setMode(shared, 02777);
-                setOwner(target, Owner, Project);
-                setMode(target, 02666);
+            if (r.way != Way::NewFileUnderItsName) {
+                ASSERT_NO_FATAL_FAILURE(makeWrittenInPlace(r.way, shared, target, old));
             }
             const QString real = QFileInfo(shared).canonicalFilePath() + QLatin1Char('/') + QFileInfo(target).fileName();
             int dataWrites = 0;
@@ -715,16 +712,6 @@ using Clock = std::chrono::steady_clock;
 // too.
 TEST_F(InPlace, ALockAnotherProgramHoldsIsWaitedForAFewSecondsAtMost) {
     const QByteArray old(3000, 'o');
-    enum class Way { SecondLink, FromTheTemporary };
-    const struct {
-        Way way;
-        const char* label;
-    } ways[] = {
-        {Way::SecondLink, "a file with a second link"},
-        // Owner's file of a group Owner is not in keeps its set-group-ID bit
-        // only where written in place: the temporary, made first, cannot get it.
-        {Way::FromTheTemporary, "a set-group-ID file of another group, from the temporary"},
-    };
     enum class Then { HeldThroughout, LetGo, EndRequest };
     const struct {
         Then then;
@@ -739,7 +726,7 @@ TEST_F(InPlace, ALockAnotherProgramHoldsIsWaitedForAFewSecondsAtMost) {
     const auto wait = vb::FileWriteLock::Wait;
     const auto slack = std::chrono::seconds(5);  // for a busy machine
     std::string skipped;
-    for (const auto& w : ways) {
+    for (const auto& w : OldFileWays) {
         if (w.way == Way::FromTheTemporary && ::geteuid() != 0) {
             skipped = std::string(w.label) + ": needs root to run the save as another user";
             continue;
@@ -752,19 +739,8 @@ TEST_F(InPlace, ALockAnotherProgramHoldsIsWaitedForAFewSecondsAtMost) {
                 const QString shared = folder(QStringLiteral("locked"));
                 const QString name = QStringLiteral("r") + QLatin1String(k.extension);
                 const QString target = shared + QLatin1Char('/') + name;
-                writeRaw(target, old);
-                std::string left = name.toStdString();
-                if (w.way == Way::SecondLink) {
-                    ASSERT_EQ(::link(QFile::encodeName(target).constData(),
-                                     QFile::encodeName(shared + QStringLiteral("/second")).constData()),
-                              0);
-                    left += " second";
-                } else {
-                    setOwner(shared, 0, Project);
-                    setMode(shared, 02777);
-                    setOwner(target, Owner, Project);
-                    setMode(target, 02666);
-                }
+                ASSERT_NO_FATAL_FAILURE(makeWrittenInPlace(w.way, shared, target, old));
+                const std::string left = name.toStdString() + (w.way == Way::SecondLink ? " second" : "");
                 struct stat st {};
                 ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
                 LockHolder holder(target);
@@ -871,10 +847,7 @@ TEST_F(InPlace, AFailedLockIsToldUnlessTheFileSystemTakesNone) {
             const std::string row = std::string(k.label) + ", flock failing with " + std::strerror(r.error);
             const QString shared = folder(QStringLiteral("unlocked"));
             const QString target = shared + QStringLiteral("/r") + QLatin1String(k.extension);
-            writeRaw(target, old);
-            ASSERT_EQ(::link(QFile::encodeName(target).constData(),
-                             QFile::encodeName(shared + QStringLiteral("/second")).constData()),
-                      0);
+            ASSERT_NO_FATAL_FAILURE(makeWrittenInPlace(Way::SecondLink, shared, target, old));
             const int code = runInChild([&] {
                 vb::prepareProcess();
                 if (!SyscallFilter().fail(__NR_flock, r.error).install())
