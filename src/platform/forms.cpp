@@ -504,10 +504,17 @@ void Form::showEvent(QShowEvent* event) {
     if (placed_ || !isWindow() || event->spontaneous())
         return;
     placed_ = true;
+    // The native window may still be at the size it was made at, resized only now that it is
+    // shown; the window system may report that size after the window manager has framed the
+    // window at its present one: a size asked before the last.
+    const QSize made = windowHandle() ? windowHandle()->geometry().size() : QSize();
     // Grown to hold its controls first: a growth before it is placed needs no care.
     holdControlsAtDesignSize();
     checkFrame_ = true;
-    asked_ = {size()};  // the size the window system has it at
+    asked_.clear();
+    if (made.isValid() && made != size())
+        asked_.push_back(made);
+    asked_.push_back(size());  // the size the window system has it at, or is asked for
     // Texts written just after the showing may still grow the window: it stays
     // centred until the events already queued are handled.
     settling_ = true;
