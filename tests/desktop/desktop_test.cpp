@@ -572,8 +572,12 @@ TEST_F(Desktop, ADragInAnUnguardedBoxReachesThePrimarySelection) {
     QWidget* v = box->viewport();
     drag(v, QPoint(4, 8), QPoint(v->width() - 8, 12));
     ASSERT_TRUE(waitFor([box] { return box->textCursor().hasSelection(); }));
-    const QString selected = box->textCursor().selectedText();
-    EXPECT_TRUE(waitFor([&] { return selectionText("primary") == selected; }))
+    // Read as the drag goes on: on a busy machine the box may not have had its last moves yet.
+    QString selected;
+    EXPECT_TRUE(waitFor([&] {
+        selected = box->textCursor().selectedText();
+        return selectionText("primary") == selected;
+    }))
         << "selected \"" << selected.toStdString() << "\", primary \"" << selectionText("primary").toStdString()
         << "\"";
 }
