@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <memory>
+#include <string>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -44,6 +45,12 @@ constexpr struct {
     {Way::SecondLink, "a file with a second link"},
     {Way::FromTheTemporary, "a set-group-ID file of another group, from the temporary"},
 };
+
+// Why a way cannot be tried by this user, or nothing: the set-group-ID way runs the
+// save as another user.
+std::string whyNotHere(Way way) {
+    return way == Way::FromTheTemporary && ::geteuid() != 0 ? "needs root to run the save as another user" : "";
+}
 
 class InPlace : public WritePaths {
 protected:
@@ -278,8 +285,8 @@ TEST_F(InPlace, ARequestToEndTheProgramWaitsUntilTheFileIsWhole) {
     const QByteArray old(300000, 'o');  // longer than any new content
     std::string skipped;
     for (const auto& w : OldFileWays) {
-        if (w.way == Way::FromTheTemporary && ::geteuid() != 0) {
-            skipped = std::string(w.label) + ": needs root to run the save as another user";
+        if (const std::string why = whyNotHere(w.way); !why.empty()) {
+            skipped = std::string(w.label) + ": " + why;
             continue;
         }
         for (const auto& k : Kinds) {
@@ -552,8 +559,8 @@ TEST_F(InPlace, AKillBeforeTheFirstWriteLeavesTheOldFile) {
     std::unique_ptr<LoopMount> ext4;
     std::vector<std::string> skipped;
     for (const auto& r : rows) {
-        if (r.way == Way::FromTheTemporary && ::geteuid() != 0) {
-            skipped.push_back(std::string(r.label) + ": needs root to run the save as another user");
+        if (const std::string why = whyNotHere(r.way); !why.empty()) {
+            skipped.push_back(std::string(r.label) + ": " + why);
             continue;
         }
         if (r.way == Way::NewFileUnderItsName && !callsCanBeFailed()) {
@@ -727,8 +734,8 @@ TEST_F(InPlace, ALockAnotherProgramHoldsIsWaitedForAFewSecondsAtMost) {
     const auto slack = std::chrono::seconds(5);  // for a busy machine
     std::string skipped;
     for (const auto& w : OldFileWays) {
-        if (w.way == Way::FromTheTemporary && ::geteuid() != 0) {
-            skipped = std::string(w.label) + ": needs root to run the save as another user";
+        if (const std::string why = whyNotHere(w.way); !why.empty()) {
+            skipped = std::string(w.label) + ": " + why;
             continue;
         }
         for (const auto& k : Kinds) {
