@@ -49,14 +49,18 @@ bool isReadOnlyFile(const QByteArray& path) {
     return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.constData(), W_OK) != 0;
 }
 
-// Whether name in the folder open as dirFd is file itself (its device and
-// inode), not followed where it is a link; now (when given) is what it is.
+// Whether a and b are one file: the same device and inode.
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether name in the folder open as dirFd is file itself, not followed where
+// it is a link; now (when given) is what it is.
 bool holds(int dirFd, const QByteArray& name, const struct stat& file, struct stat* now = nullptr) {
     struct stat there {};
     if (!now)
         now = &there;
-    return ::fstatat(dirFd, name.constData(), now, AT_SYMLINK_NOFOLLOW) == 0 && now->st_dev == file.st_dev &&
-           now->st_ino == file.st_ino;
+    return ::fstatat(dirFd, name.constData(), now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(*now, file);
 }
 
 // fs.protected_fifos or fs.protected_regular: 0, 1 or 2; the usual 1 where it
@@ -199,7 +203,7 @@ SaveFile::Found SaveFile::openFile(QString& error) {
         error = systemError(errno);
         return Found::Failed;
     }
-    if (named.st_dev != target_.st_dev || named.st_ino != target_.st_ino)
+    if (!sameFile(named, target_))
         return Found::Replaced;
     struct stat folder {};
     if (::fstat(dirFd_, &folder) != 0) {
