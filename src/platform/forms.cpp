@@ -1,5 +1,6 @@
 #include "platform/forms.h"
 #include "platform/accessibility.h"
+#include "platform/appeventfilter.h"
 #include "platform/heldkeys.h"
 #include "platform/services.h"
 
@@ -329,14 +330,6 @@ protected:
     }
 };
 
-void installFollowKeyboard() {
-    static QPointer<FollowKeyboard> installed;
-    if (installed || !qApp)
-        return;
-    installed = new FollowKeyboard(qApp);
-    qApp->installEventFilter(installed);
-}
-
 } // namespace
 
 // The scroll area a window's contents move into. Once the window has opened, been restored
@@ -408,7 +401,7 @@ Form::Form(QWidget* parent) : QMainWindow(parent) {
     installAccessibility();
     installHeldKeys();
     keepKeyboardOffHiddenWindows();
-    installFollowKeyboard();
+    installAppEventFilter<FollowKeyboard>();
 }
 
 Form::~Form() {

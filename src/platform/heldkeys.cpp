@@ -1,10 +1,9 @@
 #include "platform/heldkeys.h"
+#include "platform/appeventfilter.h"
 #include "platform/controls.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 
 namespace vb {
 namespace {
@@ -60,11 +59,7 @@ private:
 } // namespace
 
 void installHeldKeys() {
-    static QPointer<HeldKeys> installed;
-    if (installed || !qApp)
-        return;
-    installed = new HeldKeys(qApp);
-    qApp->installEventFilter(installed);
+    installAppEventFilter<HeldKeys>();
 }
 
 } // namespace vb
