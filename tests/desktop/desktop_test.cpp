@@ -358,15 +358,6 @@ void clickAt(QPoint at) {
                                         QStringLiteral("click"), QStringLiteral("1")});
 }
 
-// Returns once the window manager has handled what reached it before: it answers a
-// change of the number of desktops after it.
-bool windowManagerCaughtUp() {
-    static int desktops = 1;
-    desktops = desktops == 1 ? 2 : 1;
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("set_num_desktops"), QString::number(desktops)});
-    return waitFor([] { return numberOfDesktops() == desktops; });
-}
-
 struct ClickCase {
     const char* name;
     const char* modalClass;  // the modal window the click is made under

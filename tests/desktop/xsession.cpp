@@ -318,17 +318,20 @@ bool waitAlone(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
-bool windowManagerCaughtUpAlone(int timeoutMs) {
+namespace {
+
+// Asks the window manager for another number of desktops, which it answers after what
+// reached it before; the number asked for, or 0 where it cannot be asked.
+int askAnotherNumberOfDesktops() {
     int screen = 0;
     xcb_connection_t* c = display(screen);
     if (!c)
-        return false;
+        return 0;
     const char* name = "_NET_NUMBER_OF_DESKTOPS";
     const ReplyPtr<xcb_intern_atom_reply_t> atom(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &free);
     if (!atom)
-        return false;
-    // The window manager answers a change of the number of desktops after what came before it.
+        return 0;
     const int desktops = numberOfDesktops() == 1 ? 2 : 1;
     xcb_client_message_event_t change = {};
     change.response_type = XCB_CLIENT_MESSAGE;
@@ -339,7 +342,19 @@ bool windowManagerCaughtUpAlone(int timeoutMs) {
     xcb_send_event(c, 0, change.window, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&change));
     xcb_flush(c);
-    return waitAlone([desktops] { return numberOfDesktops() == desktops; }, timeoutMs);
+    return desktops;
+}
+
+} // namespace
+
+bool windowManagerCaughtUp(int timeoutMs) {
+    const int desktops = askAnotherNumberOfDesktops();
+    return desktops && waitFor([desktops] { return numberOfDesktops() == desktops; }, timeoutMs);
+}
+
+bool windowManagerCaughtUpAlone(int timeoutMs) {
+    const int desktops = askAnotherNumberOfDesktops();
+    return desktops && waitAlone([desktops] { return numberOfDesktops() == desktops; }, timeoutMs);
 }
 
 bool settled(QWidget& w) {

@@ -79,8 +79,9 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = PatienceMs);
 // meanwhile, as a program that a busy machine keeps waiting; returns done().
 bool waitAlone(const std::function<bool()>& done, int timeoutMs = PatienceMs);
 
-// Returns once the window manager has handled what reached it before, this program handling
-// none of its own events meanwhile; false where it does not answer within timeoutMs.
+// Returns once the window manager has handled what reached it before; false where it does
+// not answer within timeoutMs. Alone: this program handling none of its own events meanwhile.
+bool windowManagerCaughtUp(int timeoutMs = PatienceMs);
 bool windowManagerCaughtUpAlone(int timeoutMs = PatienceMs);
 
 // Waits until the window manager has framed the window and left it in place: where the
