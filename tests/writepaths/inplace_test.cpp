@@ -19,8 +19,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <linux/fs.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -190,23 +192,52 @@ private:
     std::string why_;
 };
 
+// Another program, a child process that runs body and then waits, until it is
+// ended (or guardSeconds have passed).
+class OtherProgram {
+public:
+    OtherProgram(const std::function<void()>& body, unsigned guardSeconds) {
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::alarm(guardSeconds);
+            body();
+            for (;;)
+                ::pause();
+        }
+    }
+    ~OtherProgram() { end(); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    bool running() const { return pid_ > 0; }
+    void end() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
 // Another program that fills the file system at folder and keeps it full,
 // taking any room that comes free, until it is stopped.
 class Filler {
 public:
-    explicit Filler(const QString& folder) {
-        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/filler"));
-        std::fflush(nullptr);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::alarm(120);
-            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-            static char block[4096];
-            for (;;) {
-                if (::write(fd, block, sizeof block) < 0)
-                    ::usleep(100);
-            }
-        }
+    explicit Filler(const QString& folder)
+        : program_(
+              [path = QFile::encodeName(folder + QStringLiteral("/filler"))] {
+                  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+                  static char block[4096];
+                  for (;;) {
+                      if (::write(fd, block, sizeof block) < 0)
+                          ::usleep(100);
+                  }
+              },
+              120) {
         // Full: no block left.
         for (int wait = 0; wait < 2000; ++wait) {
             struct statvfs fs {};
@@ -215,15 +246,9 @@ public:
             ::usleep(1000);
         }
     }
-    ~Filler() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
 
 private:
-    pid_t pid_ = -1;
+    OtherProgram program_;
 };
 
 } // namespace
@@ -671,38 +696,28 @@ public:
         int ready[2];
         if (::pipe(ready) != 0)
             return;
-        const QByteArray path = QFile::encodeName(file);
-        std::fflush(nullptr);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::alarm(60);
-            const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-            const char locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'l' : 'n';
-            (void)!::write(ready[1], &locked, 1);
-            for (;;)
-                ::pause();
-        }
+        program_.emplace(
+            [&ready, path = QFile::encodeName(file)] {
+                const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+                const char locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'l' : 'n';
+                (void)!::write(ready[1], &locked, 1);
+            },
+            60);
         ::close(ready[1]);
         char locked = 0;
-        locked_ = pid_ > 0 && ::read(ready[0], &locked, 1) == 1 && locked == 'l';
+        locked_ = program_->running() && ::read(ready[0], &locked, 1) == 1 && locked == 'l';
         ::close(ready[0]);
     }
-    ~LockHolder() { letGo(); }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
 
     bool locked() const { return locked_; }
     // The program ends, and its lock goes with it.
     void letGo() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
+        if (program_)
+            program_->end();
     }
 
 private:
-    pid_t pid_ = -1;
+    std::optional<OtherProgram> program_;
     bool locked_ = false;
 };
 
